@@ -1,0 +1,22 @@
+#pragma once
+// Shared ground for the tests: the media layer is started once for the whole run
+// (dummy video and audio drivers), and PruebaConEstado gives each test a fresh
+// game-state record, seeded randomness and, on request, a display.
+#include "core/estado_global.h"
+#include "platform/costuras.h"
+
+#include <gtest/gtest.h>
+
+// Opens an 880 × 576 window (dummy driver) as G.ventana / G.screen, and the two
+// off-screen surfaces surface_game and surface_hud.
+void preparar_pantalla_de_prueba(int w = VENTANA_W, int h = VENTANA_H);
+
+class PruebaConEstado : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reiniciar_estado();
+        azar().sembrar(12345);
+        azar_sonido().sembrar(678);
+    }
+    void TearDown() override { reiniciar_estado(); }
+};
