@@ -32,6 +32,7 @@ int64_t RelojFrames::tick(int fps) {
 
 void soltar_recursos_de_medios() {
     G.MENSAJES.clear();
+    G.actores_retirados.clear();
     G.nemesis.reset();
     G.monigote.reset();
     G.cuadricoptero.reset();

@@ -88,9 +88,22 @@ struct EstadoGlobal {
 
     // --- records ---
     std::vector<EntradaHighscore> HIGHSCORES;
+
+    // Actors replaced while one of their own methods may still be running (a drone
+    // whose explosion ended the game, and the new game's level build replaced it).
+    // They stay alive here until the next frame starts.
+    std::vector<std::shared_ptr<void>> actores_retirados;
 };
 
 extern EstadoGlobal G;
+
+// Puts `nuevo` (or nothing) in an actor slot; the old actor is retired, not
+// destroyed, so that a method of it still on the call stack can finish safely.
+template <typename T>
+void reemplazar_actor(std::unique_ptr<T>& ranura, std::unique_ptr<T> nuevo = nullptr) {
+    if (ranura) G.actores_retirados.emplace_back(std::move(ranura));
+    ranura = std::move(nuevo);
+}
 
 // Releases every SDL object the record holds (surfaces, fonts, sounds, music, the
 // joystick and the window) so that the media layer can then shut down in order.
