@@ -22,6 +22,16 @@ std::vector<double> tiempos(int n, double duracion_s, bool incluir_final);
 // A wave value × escala, cut toward zero to a signed 16-bit sample (−12.9 gives −12).
 int16_t a_muestra(double valor, double escala);
 
+// n noise values drawn uniformly from [bajo, alto) out of the sound's own random
+// source, never the one play and looks draw from.
+std::vector<double> ruido(int n, double bajo, double alto);
+
+// Centred moving average of width `ancho` (even), of the same length as `x`:
+// output k sums x[m] × (1/ancho) for m = k − ancho/2 … k + ancho/2 − 1. Positions
+// outside the input add nothing and the weight stays 1/ancho, so the result fades
+// toward both ends (the first output holds half a window, the last half plus one).
+std::vector<double> media_movil(const std::vector<double>& x, int ancho);
+
 // The finished sound: each wave value scaled and cut toward zero to 16 bits, then
 // laid on both the left and the right channel of its frame.
 Sonido sonido_desde_onda(const std::vector<double>& onda, double escala);
