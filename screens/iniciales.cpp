@@ -1,0 +1,3 @@
+#include "screens/pantallas.h"
+
+std::string pedir_iniciales(bool) { return "AAA"; }

@@ -1,0 +1,3 @@
+#include "screens/pantallas.h"
+
+ResultadoPantalla pausa() { return RESULTADO_CONTINUAR; }

@@ -1,0 +1,3 @@
+#include "screens/pantallas.h"
+
+void splash_screen() {}
