@@ -4,18 +4,23 @@
 // whole pixels; keep every such step on these helpers, never on raw / or % with
 // values that can be negative.
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <limits>
 
 // Floor division of whole numbers: div_piso(-97, 2) == -49.
-constexpr int64_t div_piso(int64_t a, int64_t b) {
+constexpr int64_t div_piso(std::integral auto a_, std::integral auto b_) {
+    const auto a = static_cast<int64_t>(a_);
+    const auto b = static_cast<int64_t>(b_);
     int64_t q = a / b;
     if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
     return q;
 }
 
 // Floor modulo of whole numbers: the result has the sign of b, mod_piso(-1, 5) == 4.
-constexpr int64_t mod_piso(int64_t a, int64_t b) {
+constexpr int64_t mod_piso(std::integral auto a_, std::integral auto b_) {
+    const auto a = static_cast<int64_t>(a_);
+    const auto b = static_cast<int64_t>(b_);
     int64_t r = a % b;
     if (r != 0 && ((r < 0) != (b < 0))) r += b;
     return r;

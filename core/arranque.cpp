@@ -1,10 +1,63 @@
 #include "core/arranque.h"
 
+#include "audio/efectos.h"
+#include "audio/musica.h"
 #include "core/estado_global.h"
+#include "core/partida.h"
+#include "core/video.h"
+#include "platform/costuras.h"
 #include "platform/salida.h"
+#include "render/suelo.h"
+#include "screens/pantallas.h"
+#include "title/titulo.h"
+#include "world/entidad.h"
+#include "world/niveles.h"
 
 #include <cstdio>
 #include <exception>
+
+namespace {
+
+// The audio device opens once, before the rest of the media layer, in the one
+// format the game's computed sounds use; SDL converts for the hardware.
+void abrir_audio() {
+    if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0)
+        fallo_sdl("No se pudo abrir el audio");
+}
+
+void iniciar_medios() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) fallo_sdl("SDL_Init");
+    if (TTF_Init() != 0) fallo_sdl("TTF_Init");
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) fallo_sdl("IMG_Init");
+    if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) fallo_sdl("SDL_InitSubSystem(JOYSTICK)");
+    // Only the controller present now is ever read by play.
+    G.joystick.reset();
+    if (SDL_NumJoysticks() > 0) G.joystick.reset(exigir(SDL_JoystickOpen(0), "SDL_JoystickOpen"));
+}
+
+void generar_sonidos() {
+    G.sonido_swosh = generar_swosh();
+    G.sonido_pulso = generar_swosh();
+    G.sonido_nemesis = generar_sonido_nemesis();
+    G.sonido_comer_objeto = generar_sonido_comer_objeto();
+    G.sonido_bonus = generar_sonido_bonus();
+    G.sonido_zumbido = generar_sonido_zumbido();
+    G.sonido_ping = generar_sonido_ping();
+    G.sonido_bonus_cuadri = generar_sonido_bonus_cuadricoptero();
+    G.sonido_vida_extra = generar_sonido_vida_extra();
+    G.sonido_chispa = generar_sonido_chispa();
+}
+
+void centrar_hoyo_y_camara() {
+    G.HX = G.MAPW / 2;
+    G.HY = G.MAPH / 2;
+    G.hpx = G.HX * TILE_SIZE + TILE_SIZE / 2;
+    G.hpy = G.HY * TILE_SIZE + TILE_SIZE / 2;
+    G.MX = static_cast<double>(G.HX - VIEW_W / 2);
+    G.MY = static_cast<double>(G.HY - VIEW_H / 2);
+}
+
+}  // namespace
 
 int ejecutar_juego() {
     int estado = 0;
@@ -16,16 +69,80 @@ int ejecutar_juego() {
         std::fprintf(stderr, "glotovor: error: %s\n", e.what());
         estado = 1;
     }
-    apagar_medios();
+    try {
+        apagar_medios();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "glotovor: error al cerrar: %s\n", e.what());
+        estado = 1;
+    }
     return estado;
 }
 
 void arranque() {
-    // Filled in by the start-up sequence.
-    salir_del_juego();
+    G.HIGHSCORES.clear();
+    G.zoom_activo = true;
+    G.zoom_factor = 2.0;
+    G.zoom_target = 1.0;
+    G.zoom_speed = 0.01;
+    G.hole_phase = 0.0;
+    G.fullscreen = false;
+    G.t_primo = 0.0;
+
+    abrir_audio();
+
+    OBJECTS();
+    G.modo_juego = MODO_SOLITARIO;
+    G.ENTIDADES.clear();
+
+    iniciar_medios();
+    // The device keeps the format it was opened with; no second request is made.
+
+    generar_sonidos();
+
+    G.SCREEN_W = VENTANA_W;
+    G.SCREEN_H = VENTANA_H;
+    G.ventana.reset(exigir(SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                            G.SCREEN_W, G.SCREEN_H, 0),
+                           "SDL_CreateWindow"));
+    G.screen = exigir(SDL_GetWindowSurface(G.ventana.get()), "SDL_GetWindowSurface");
+    toggle_fullscreen();
+
+    G.surface_game = crear_superficie_opaca(GAME_W, GAME_H);
+    G.surface_hud = crear_superficie_opaca(HUD_W, GAME_H);
+    SDL_SetWindowTitle(G.ventana.get(), TITULO_VENTANA);
+    G.clock = RelojFrames{};
+    G.TILE_SUELO_SURFACE = generar_tile_suelo();
+    G.MAPA = Mapa(G.MAPW, G.MAPH);
+    centrar_hoyo_y_camara();
+
+    G.score = 0;
+    G.hole_growth = 0.0;
+    G.nivel = 1;
+    G.objetos_comidos = 0;
+    reemplazar_actor(G.monigote);
+    G.vidas = 3;
+    G.next_extra_life = 1000000;
+    G.MENSAJES.clear();
+    G.nivel_start_time = ticks_ms();
+    G.tiempo_total_ms = 0;
+    reemplazar_actor(G.nemesis);
+    G.musica = true;
+    G.m_pulsada = false;
+
+    bucle_sesion();
 }
 
-void bucle_sesion() { salir_del_juego(); }
+void bucle_sesion() {
+    for (;;) {
+        splash_screen();
+        pantalla_titulo();
+        reset_estado_global();
+        generar_mapa_para_nivel(G.nivel);
+        if (G.modo_juego == MODO_ARCADE) reproducir_musica_para_nivel(G.nivel);
+        else detener_musica();
+        bucle_principal();
+    }
+}
 
 void apagar_medios() {
     soltar_recursos_de_medios();
@@ -33,8 +150,8 @@ void apagar_medios() {
         Mix_HaltMusic();
         Mix_HaltChannel(-1);
         Mix_CloseAudio();
-        Mix_Quit();
     }
+    Mix_Quit();
     if (TTF_WasInit()) TTF_Quit();
     IMG_Quit();
     SDL_Quit();
