@@ -16,7 +16,15 @@ struct TipoObjeto {
 // Kind number -> row. Kinds 1..14 are scattered, 15 is the quantum bomb, 16 the segway.
 const std::map<int, TipoObjeto>& OBJECTS();
 
+// The points of a kind; a kind without a row is worth nothing.
+int64_t puntos_de_tipo(int id);
+
+// The grey of a quantum bomb's picture.
+inline constexpr Color COLOR_BOMBA{180, 180, 200};
+
 struct Entidad {
+    // Makes the picture: a grey circle for a bomb, else a random shape and colour.
+    // Touches neither ENTIDADES nor MAPA.
     Entidad(int id_obj, int x, int y, int w, int h);
 
     int id;               // kind, key of OBJECTS
