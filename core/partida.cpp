@@ -206,33 +206,37 @@ bool gestionar_resultado(ResultadoPantalla resultado) {
     return true;
 }
 
+bool jugar_fotograma() {
+    G.clock.tick(FPS_JUEGO);
+    G.actores_retirados.clear();  // no method of a replaced actor is running now
+    actualizar_zoom();
+    G.hole_phase += 0.08;
+
+    if (atender_eventos() == Salida::menu) return false;
+
+    const Uint8* keys = teclas_pulsadas();
+    if (keys[SDL_SCANCODE_ESCAPE] && pausar_partida() == RESULTADO_MENU) return false;
+
+    interruptor_de_musica(keys);
+
+    const auto [dx, dy] = direccion_desde_teclas(keys);
+    mover_hoyo_px(dx, dy);
+    movimiento_del_mando();
+    actualizar_camara();
+
+    if (turno_del_rival()) return true;  // the frame ends undrawn
+
+    if (G.monigote && G.monigote->vivo) G.monigote->update();
+    if (G.cuadricoptero && G.cuadricoptero->vivo) G.cuadricoptero->update(G.hpx, G.hpy);
+
+    if (!quedan_objetos()) fin_de_nivel();
+
+    envejecer_mensajes();
+    dibujar();
+    return true;
+}
+
 void bucle_principal() {
-    for (;;) {
-        G.clock.tick(FPS_JUEGO);
-        G.actores_retirados.clear();  // no method of a replaced actor is running now
-        actualizar_zoom();
-        G.hole_phase += 0.08;
-
-        if (atender_eventos() == Salida::menu) return;
-
-        const Uint8* keys = teclas_pulsadas();
-        if (keys[SDL_SCANCODE_ESCAPE] && pausar_partida() == RESULTADO_MENU) return;
-
-        interruptor_de_musica(keys);
-
-        const auto [dx, dy] = direccion_desde_teclas(keys);
-        mover_hoyo_px(dx, dy);
-        movimiento_del_mando();
-        actualizar_camara();
-
-        if (turno_del_rival()) continue;
-
-        if (G.monigote && G.monigote->vivo) G.monigote->update();
-        if (G.cuadricoptero && G.cuadricoptero->vivo) G.cuadricoptero->update(G.hpx, G.hpy);
-
-        if (!quedan_objetos()) fin_de_nivel();
-
-        envejecer_mensajes();
-        dibujar();
+    while (jugar_fotograma()) {
     }
 }

@@ -17,5 +17,8 @@ bool gestionar_resultado(ResultadoPantalla resultado);
 // The arrow-key direction of a held-key state: (right - left, down - up).
 std::pair<int, int> direccion_desde_teclas(const Uint8* keys);
 
+// One frame of play; false when the player has left the game to the menu.
+bool jugar_fotograma();
+
 // The 30-frames-per-second play loop; returns when the player leaves to the menu.
 void bucle_principal();
