@@ -29,3 +29,6 @@ struct Cuadricoptero {
     void update(double hpx, double hpy);
     void dibujar(SDL_Surface* screen, double scroll_px_x, double scroll_px_y, double zoom_factor) const;
 };
+
+// The per-frame chance that the drone loses its stability on level `nivel`.
+double prob_fallo_dron(int nivel);
