@@ -1,0 +1,181 @@
+#include "render/frame.h"
+
+#include "core/aritmetica.h"
+#include "core/estado_global.h"
+#include "core/operaciones.h"
+#include "platform/costuras.h"
+#include "platform/dibujo.h"
+#include "platform/transformar.h"
+#include "render/cache_interno.h"
+#include "render/nucleo.h"
+#include "render/presentacion.h"
+#include "render/suelo.h"
+#include "art/segway.h"
+#include "world/hoyo.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The camera's top-left corner in world px; every world point drawn on the play
+// field is (world − scroll) × zoom.
+struct Vista {
+    double scroll_px_x, scroll_px_y, zoom;
+};
+
+int clamp_color(double c) { return std::max(0, std::min(255, static_cast<int>(truncar(c)))); }
+
+// The floor tile of this frame: on prime levels above 6 a new tile whose colours
+// pulse with t_primo; otherwise the level's own. es_primo runs on every frame (it
+// refreshes t_primo), the level comparison only on primes.
+Superficie tile_pulsante() {
+    if (!(es_primo(G.nivel) && G.nivel > 6)) return nullptr;
+    const double t = G.t_primo;
+    const int r = clamp_color(60 + 40 * std::sin(t));
+    const int g = clamp_color(140 + 40 * std::sin(t + 2));
+    const int b = clamp_color(60 + 80 * std::sin(t + 4));
+    const Color color_oscuro{Uint8(r), Uint8(g), Uint8(b)};
+    const Color color_claro{Uint8(clamp_color(r + 30)), Uint8(clamp_color(g + 40)), Uint8(clamp_color(b + 30))};
+    return generar_tile_suelo(color_oscuro, color_claro);
+}
+
+// The floor: the scaled tile on a grid that follows the camera, whole-pixel
+// positions from the truncated scroll. The tiles do not overlap and cover the
+// play field, so the frame shows a window of one periodic picture; that picture is
+// laid out once per tile and size and each frame copies the window it needs.
+void dibujar_suelo(SDL_Surface* game, SDL_Surface* tile_surface, const Vista& v) {
+    const int lado = static_cast<int>(truncar(TILE_SIZE * v.zoom));
+    CacheSuelo& c = cache_suelo();
+    std::vector<Uint8> origen = huella(tile_surface);
+    if (!c.mosaico || c.lado != lado || c.formato != game->format->format || c.origen != origen) {
+        Superficie scaled_tile = escalar(tile_surface, lado, lado);
+        c.mosaico.reset(exigir(SDL_CreateRGBSurfaceWithFormat(0, GAME_W + lado, GAME_H + lado, 32,
+                                                               game->format->format),
+                               "SDL_CreateRGBSurfaceWithFormat"));
+        SDL_SetSurfaceBlendMode(c.mosaico.get(), SDL_BLENDMODE_NONE);
+        rellenar(c.mosaico.get(), Color{0, 0, 0});
+        for (int py = 0; py < c.mosaico->h; py += lado)
+            for (int px = 0; px < c.mosaico->w; px += lado) blit(scaled_tile.get(), c.mosaico.get(), px, py);
+        c.origen = std::move(origen);
+        c.lado = lado;
+        c.formato = game->format->format;
+    }
+    const int desde_x = static_cast<int>(mod_piso(truncar(v.scroll_px_x * v.zoom), int64_t{lado}));
+    const int desde_y = static_cast<int>(mod_piso(truncar(v.scroll_px_y * v.zoom), int64_t{lado}));
+    SDL_Rect ventana{desde_x, desde_y, GAME_W, GAME_H};
+    SDL_Rect destino{0, 0, 0, 0};
+    if (SDL_BlitSurface(c.mosaico.get(), &ventana, game, &destino) < 0) fallo_sdl("SDL_BlitSurface");
+}
+
+// The player's hole: its centre follows the zoom, its drawn radius does not.
+// During the level-start zoom the radius eases from 36 px to the hole's own.
+void dibujar_hoyo(SDL_Surface* game, const Vista& v) {
+    const double hx_screen = (G.hpx - v.scroll_px_x) * v.zoom;
+    const double hy_screen = (G.hpy - v.scroll_px_y) * v.zoom;
+    double radius_real = radio_hoyo_real();
+    if (G.cuadricoptero && G.cuadricoptero->vivo) radius_real = radius_real * 0.8;
+    const double breath = std::sin(G.hole_phase) * 3.0;
+    double radius;
+    if (G.zoom_activo) {
+        const double t = (2.0 - G.zoom_factor) / (2.0 - G.zoom_target);
+        radius = TILE_SIZE * 1.5 + (radius_real - TILE_SIZE * 1.5) * t + breath;
+    } else {
+        radius = radius_real + breath;
+    }
+    const int cx = a_px(hx_screen), cy = a_px(hy_screen);
+    dibujar_nucleo(game, cx, cy, radius);
+    circulo(game, cx, cy, static_cast<double>(truncar(radius)), Color{0, 0, 0}, 3);
+}
+
+// The map objects in list order. Only what can show is scaled: the scaled size
+// follows from the picture's size alone, so the view test comes first.
+void dibujar_objetos(SDL_Surface* game, const Vista& v) {
+    const int64_t ahora = ticks_ms();
+    for (const auto& puntero : G.ENTIDADES) {
+        Entidad& ent = *puntero;
+        if (!ent.viva || !ent.surface) continue;
+        SDL_Surface* picture = ent.surface.get();
+        const double ex1 = ent.x * TILE_SIZE, ey1 = ent.y * TILE_SIZE;
+        double px = (ex1 - v.scroll_px_x) * v.zoom;
+        double py = (ey1 - v.scroll_px_y) * v.zoom;
+        const int scaled_w = static_cast<int>(truncar(picture->w * v.zoom));
+        const int scaled_h = static_cast<int>(truncar(picture->h * v.zoom));
+        if (ent.id == ID_BOMBA_CUANTICA) {
+            // A bomb's picture is centred on its tile.
+            px -= div_piso(scaled_w - TILE_SIZE * v.zoom, 2.0);
+            py -= div_piso(scaled_h - TILE_SIZE * v.zoom, 2.0);
+        }
+        if (px + scaled_w < 0 || px > GAME_W || py + scaled_h < 0 || py > GAME_H) continue;
+
+        // Scaling a 32-bit picture to its own size gives the same picture.
+        Superficie escalada;
+        SDL_Surface* scaled_surf = picture;
+        if (scaled_w != picture->w || scaled_h != picture->h || picture->format->BytesPerPixel != 4) {
+            escalada = escalar(picture, scaled_w, scaled_h);
+            scaled_surf = escalada.get();
+        }
+        if (ent.rotando) {
+            // The angle follows the tick count: half a turn every 500 ms at speed 1.
+            const double vel = std::max(ent.vel_rot, 0.1);
+            const double ang = ahora / (500.0 / vel) * 180;
+            Superficie rotated = rotar(scaled_surf, ang);
+            // Spun about the centre of the unturned picture.
+            const double cx = px + scaled_w / 2, cy = py + scaled_h / 2;
+            blit(rotated.get(), game, a_px(cx - rotated->w / 2), a_px(cy - rotated->h / 2));
+        } else {
+            ent.rotando = false;
+            blit(scaled_surf, game, a_px(px), a_px(py));
+        }
+    }
+}
+
+// The rival hole (arcade, while not dying), the bomber, the drone and the floating
+// texts, in that order, over the objects.
+void dibujar_actores(SDL_Surface* game, const Vista& v) {
+    if (G.modo_juego == MODO_ARCADE && G.nemesis && !G.nemesis->muriendo && G.nemesis->radio > 0) {
+        const Nemesis& n = *G.nemesis;
+        const int nx = a_px((n.x - v.scroll_px_x) * v.zoom);
+        const int ny = a_px((n.y - v.scroll_px_y) * v.zoom);
+        dibujar_nucleo(game, nx, ny, n.radio);
+        dibujar_radiacion(game, nx, ny, n.radio, Color{255, 50, 50}, 8);
+    }
+    if (G.monigote && G.monigote->vivo) {
+        const double mx = (G.monigote->x - v.scroll_px_x) * v.zoom;
+        const double my = (G.monigote->y - v.scroll_px_y) * v.zoom;
+        dibujar_segway(game, mx, my, v.zoom);
+    }
+    if (G.cuadricoptero && G.cuadricoptero->vivo)
+        G.cuadricoptero->dibujar(game, v.scroll_px_x, v.scroll_px_y, v.zoom);
+    for (const auto& msg : G.MENSAJES) msg->dibujar(game);
+}
+
+}  // namespace
+
+int entidades_restantes() {
+    int n = 0;
+    for (const auto& ent : G.ENTIDADES)
+        if (ent->viva && ent->id != 0) ++n;
+    return n;
+}
+
+void dibujar() {
+    // The HUD's text follows the display height over the height asked for (1.0
+    // whenever the display has the size that was set).
+    const double scale = static_cast<double>(G.screen->h) / G.SCREEN_H;
+    SDL_Surface* game = G.surface_game.get();
+
+    Superficie pulsante = tile_pulsante();
+    SDL_Surface* tile_surface = pulsante ? pulsante.get() : G.TILE_SUELO_SURFACE.get();
+    const Vista v{G.MX * TILE_SIZE, G.MY * TILE_SIZE, G.zoom_factor};
+    // The floor covers the whole play field; without a tile it stays black.
+    if (tile_surface) dibujar_suelo(game, tile_surface, v);
+    else rellenar(game, Color{0, 0, 0});
+    dibujar_hoyo(game, v);
+    dibujar_objetos(game, v);
+    dibujar_actores(game, v);
+
+    dibujar_hud(scale);
+    dibujar_radar_en_surface(G.surface_hud.get());
+    presentar_en_pantalla();
+}
