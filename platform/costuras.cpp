@@ -24,8 +24,12 @@ const Uint8* teclas_pulsadas() {
     return c.teclas ? c.teclas() : SDL_GetKeyboardState(nullptr);
 }
 
-RelojFalso::RelojFalso(int64_t inicio) : ahora_(inicio) {
-    costuras().ticks = [this] { return ahora_; };
+RelojFalso::RelojFalso(int64_t inicio, int64_t paso_por_lectura) : ahora_(inicio), paso_(paso_por_lectura) {
+    costuras().ticks = [this] {
+        const int64_t t = ahora_;
+        ahora_ += paso_;
+        return t;
+    };
     costuras().esperar = [this](int64_t ms) { ahora_ += ms; };
 }
 

@@ -31,9 +31,11 @@ Costuras& costuras();
 
 // A fake clock for tests: time moves only when waited on or advanced by hand.
 // Installing it replaces ticks and esperar; the destructor puts the real ones back.
+// With `paso_por_lectura` > 0 every reading of the clock also moves it on, so
+// screens that poll the time without waiting still see it pass.
 class RelojFalso {
 public:
-    explicit RelojFalso(int64_t inicio = 1000);
+    explicit RelojFalso(int64_t inicio = 1000, int64_t paso_por_lectura = 0);
     ~RelojFalso();
     RelojFalso(const RelojFalso&) = delete;
     RelojFalso& operator=(const RelojFalso&) = delete;
@@ -41,6 +43,7 @@ public:
     int64_t ahora() const { return ahora_; }
 private:
     int64_t ahora_;
+    int64_t paso_;
 };
 
 // Held keys for tests: pulsar/soltar change what teclas_pulsadas() reports.

@@ -1,0 +1,60 @@
+#pragma once
+// Scripted input for tests that run the game's loops: every display flip hands
+// the next scripted event to the queue, one at a time, and only once the queue
+// is empty, so each screen in a chain of screens gets its own input.
+#include "platform/costuras.h"
+
+#include <SDL.h>
+
+#include <deque>
+
+class GuionDeEventos {
+public:
+    GuionDeEventos() {
+        costuras().voltear = [this] {
+            ++vueltas_;
+            SDL_PumpEvents();
+            if (pendientes_.empty() || SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+                return;
+            SDL_Event e = pendientes_.front();
+            pendientes_.pop_front();
+            SDL_PushEvent(&e);
+        };
+    }
+    ~GuionDeEventos() { costuras().voltear = nullptr; }
+    GuionDeEventos(const GuionDeEventos&) = delete;
+    GuionDeEventos& operator=(const GuionDeEventos&) = delete;
+
+    GuionDeEventos& tecla(SDL_Keycode k) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = k;
+        e.key.keysym.scancode = SDL_GetScancodeFromKey(k);
+        e.key.state = SDL_PRESSED;
+        pendientes_.push_back(e);
+        return *this;
+    }
+    bool agotado() const { return pendientes_.empty(); }
+    int vueltas() const { return vueltas_; }
+
+private:
+    std::deque<SDL_Event> pendientes_;
+    int vueltas_ = 0;
+};
+
+// Drops whatever waits in the event queue.
+inline void vaciar_eventos() {
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+// Puts one key press straight into the queue.
+inline void pulsar_tecla(SDL_Keycode k, Uint8 repeticion = 0) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = k;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(k);
+    e.key.state = SDL_PRESSED;
+    e.key.repeat = repeticion;
+    SDL_PushEvent(&e);
+}
