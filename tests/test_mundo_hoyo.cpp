@@ -1,0 +1,490 @@
+// The hole: radius, movement and swirl, the swallow pass and its bookkeeping.
+#include "actors/cuadricoptero.h"
+#include "actors/monigote.h"
+#include "tests/entorno.h"
+#include "world/hoyo.h"
+#include "world/mundo.h"
+
+#include <cmath>
+
+namespace {
+
+class Hoyo : public PruebaConEstado {
+protected:
+    void SetUp() override {
+        PruebaConEstado::SetUp();
+        mapa(48);
+        G.hole_phase = 0.0;  // no breathing: radius = int(radio_hoyo_real() × 1.2)
+    }
+    void mapa(int lado) {
+        G.MAPW = lado;
+        G.MAPH = lado;
+        G.MAPA = Mapa(lado, lado);
+        G.ENTIDADES.clear();
+    }
+    Entidad* poner(int id, int x, int y, int w, int h) {
+        G.ENTIDADES.push_back(std::make_unique<Entidad>(id, x, y, w, h));
+        marcar_entidad(*G.ENTIDADES.back());
+        return G.ENTIDADES.back().get();
+    }
+    void hoyo_en(double x, double y) {
+        G.hpx = x;
+        G.hpy = y;
+        G.HX = static_cast<int>(std::floor(x / 24));
+        G.HY = static_cast<int>(std::floor(y / 24));
+    }
+    // A live drone far from the hole: every test of the pass uses 0.8 × radius.
+    void dron_lejos() {
+        G.cuadricoptero = std::make_unique<Cuadricoptero>(G.hpx, G.hpy);
+        G.cuadricoptero->x = -5000.0;
+        G.cuadricoptero->y = -5000.0;
+    }
+};
+
+// With hole_growth 4 and phase 0 the absorption radius is int(46 × 1.2) = 55:
+// swallow at ≤ 44 (half the smaller side ≤ 55), pull ring 49.5 < d < 82.5, second
+// swallow up to 49.5 for smaller sides ≤ 55 / 0.8 px, box square of half-side 55.
+TEST_F(Hoyo, UmbralesDelPaseDeAbsorcion) {
+    enum Efecto { comido, atraido, quieto, intacto };
+    struct Caso { int id, w, h; double d; bool vertical; Efecto efecto; };
+    const Caso casos[] = {
+        {1, 1, 1, 44.0, false, comido},    // first test, exactly at 0.8 × radius
+        {13, 3, 3, 44.0, false, comido},   // 55 ≥ 36: big enough for a 3 × 3
+        {13, 3, 3, 44.5, false, quieto},   // past 0.8 × radius, too big for the second test
+        {1, 1, 1, 44.5, false, comido},    // second test
+        {1, 1, 1, 49.5, false, comido},    // 0.9 × radius is not in the ring: second test
+        {1, 1, 1, 49.5, true, comido},
+        {10, 3, 2, 49.5, false, comido},   // smaller side 2: 38.4 ≤ 55
+        {13, 3, 3, 49.5, false, quieto},   // smaller side 3: 57.6 > 55
+        {1, 1, 1, 49.6, false, atraido},
+        {1, 1, 1, 67.0, false, atraido},   // box edge touches the square
+        {1, 1, 1, 67.5, false, intacto},   // box wholly outside, although inside the ring
+        {1, 1, 1, 67.5, true, intacto},
+        {13, 3, 3, 82.4, false, atraido},
+        {13, 3, 3, 82.5, false, quieto},   // the ring is open at 1.5 × radius
+        {15, 1, 1, 0.0, false, quieto},    // solitario: a bomb is never swallowed
+        {15, 1, 1, 55.0, false, quieto},   // nor pulled
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE("kind " + std::to_string(c.id) + " at " + std::to_string(c.d) + (c.vertical ? " down" : " right"));
+        mapa(48);
+        G.score = 0;
+        G.objetos_comidos = 0;
+        G.hole_growth = 4.0;
+        Entidad* e = poner(c.id, 20, 20, c.w, c.h);
+        e->rotando = true;
+        const double ox = 20 * 24 + c.w * 12.0;
+        const double oy = 20 * 24 + c.h * 12.0;
+        hoyo_en(ox + (c.vertical ? 0 : c.d), oy + (c.vertical ? c.d : 0));
+
+        absorber_por_radio();
+
+        switch (c.efecto) {
+        case comido:
+            EXPECT_FALSE(e->viva);
+            EXPECT_EQ(G.objetos_comidos, 1);
+            EXPECT_EQ(G.MAPA.en(20, 20), nullptr);
+            break;
+        case atraido: {
+            EXPECT_TRUE(e->viva);
+            EXPECT_TRUE(e->rotando);
+            const double fuerza = (82.5 - c.d) / 82.5 * 0.8;
+            EXPECT_DOUBLE_EQ(e->x, 20 + fuerza / 24);
+            EXPECT_EQ(e->y, 20.0);
+            break;
+        }
+        case quieto:
+            EXPECT_TRUE(e->viva);
+            EXPECT_FALSE(e->rotando);
+            EXPECT_EQ(e->x, 20.0);
+            EXPECT_EQ(e->y, 20.0);
+            break;
+        case intacto:
+            EXPECT_TRUE(e->viva);
+            EXPECT_TRUE(e->rotando);
+            EXPECT_EQ(e->x, 20.0);
+            EXPECT_EQ(e->y, 20.0);
+            break;
+        }
+        if (c.efecto != comido) {
+            EXPECT_EQ(G.objetos_comidos, 0);
+        }
+    }
+}
+
+// The breathing moves the radius by up to ±3 px before the factor 1.2.
+TEST_F(Hoyo, ElRadioRespiraConLaFase) {
+    G.hole_growth = 4.0;
+    Entidad* e = poner(1, 20, 20, 1, 1);
+    hoyo_en(492 + 46.0, 492);  // beyond 0.8 × 55, inside 0.8 × int(49 × 1.2) = 0.8 × 58
+    G.hole_phase = std::acos(-1.0) / 2;  // sin = 1
+    Entidad* lejos = poner(13, 20, 10, 3, 3);
+    (void)lejos;
+    absorber_por_radio();
+    EXPECT_FALSE(e->viva);
+}
+
+TEST_F(Hoyo, UnObjetoGrandeBajoUnHoyoPequenoSeQuedaQuieto) {
+    dron_lejos();  // radius int(36 × 1.2) × 0.8 = 34.4 < 36, half of a 3 × 3
+    Entidad* e = poner(13, 20, 20, 3, 3);
+    e->rotando = true;
+    hoyo_en(516, 516);
+    absorber_por_radio();
+    EXPECT_TRUE(e->viva);
+    EXPECT_FALSE(e->rotando);
+    G.cuadricoptero->vivo = false;  // full radius 43: now it falls in
+    absorber_por_radio();
+    EXPECT_FALSE(e->viva);
+}
+
+// With growth 4 a live drone cuts the radius to 44: a 1 × 1 at 40 px is then in
+// the pull ring (39.6 .. 66) instead of swallowed.
+TEST_F(Hoyo, ConDronVivoTodoUsaOchoDecimosDelRadio) {
+    G.hole_growth = 4.0;
+    Entidad* e = poner(1, 20, 20, 1, 1);
+    hoyo_en(492 + 40.0, 492);
+    dron_lejos();
+    absorber_por_radio();
+    EXPECT_TRUE(e->viva);
+    EXPECT_TRUE(e->rotando);
+    G.cuadricoptero->vivo = false;
+    absorber_por_radio();
+    EXPECT_FALSE(e->viva);
+}
+
+TEST_F(Hoyo, TirarMueveLaHuellaEnLaRejilla) {
+    G.hole_growth = 4.0;
+    Entidad* e = poner(1, 20, 20, 1, 1);
+    hoyo_en(492 - 50.0, 492);  // to the left: the pull carries it into column 19
+    absorber_por_radio();
+    ASSERT_LT(e->x, 20.0);
+    EXPECT_EQ(G.MAPA.en(20, 20), nullptr);
+    EXPECT_EQ(G.MAPA.en(19, 20), e);
+}
+
+// An object a swirl carried past the right edge is pulled back inside and marked
+// at x = MAPW − w.
+TEST_F(Hoyo, TirarDejaElObjetoDentroDelMapa) {
+    G.hole_growth = 4.0;
+    Entidad* e = poner(1, 47, 20, 1, 1);
+    e->x = 47.3;
+    hoyo_en(47.3 * 24 + 12 - 60.0, 492);
+    absorber_por_radio();
+    EXPECT_TRUE(e->rotando);
+    EXPECT_EQ(e->x, 47.0);
+    EXPECT_EQ(G.MAPA.en(47, 20), e);
+}
+
+TEST_F(Hoyo, DestruirApuntaPuntosCrecimientoYCuenta) {
+    struct Caso { int id; int64_t puntos; };
+    for (const Caso& c : {Caso{1, 5}, Caso{13, 10000}, Caso{14, 0}, Caso{99, 0}}) {
+        mapa(48);
+        G.score = 100;
+        G.hole_growth = 0.0;
+        G.objetos_comidos = 0;
+        Entidad* e = poner(c.id, 5, 5, 1, 1);
+        destruir_entidad(*e);
+        EXPECT_FALSE(e->viva);
+        EXPECT_EQ(G.MAPA.en(5, 5), nullptr);
+        EXPECT_EQ(G.score, 100 + c.puntos) << c.id;
+        EXPECT_EQ(G.hole_growth, 0.3);
+        EXPECT_EQ(G.objetos_comidos, 1);
+        ASSERT_EQ(G.ENTIDADES.size(), 1u);  // it stays in the list, dead
+    }
+}
+
+TEST_F(Hoyo, RadioDelHoyoYSuTope) {
+    EXPECT_EQ(radio_hoyo_real(), 36.0);
+    G.hole_growth = 43.2;
+    EXPECT_EQ(radio_hoyo_real(), 144.0);
+    G.hole_growth = 100.0;
+    EXPECT_EQ(radio_hoyo_real(), 144.0);
+
+    G.hole_growth = 0.0;
+    Entidad* e = poner(1, 5, 5, 1, 1);
+    for (int i = 0; i < 144; ++i) {
+        e->viva = true;
+        destruir_entidad(*e);
+    }
+    EXPECT_EQ(radio_hoyo_real(), 143.99999999999986);  // 144 additions of 0.3 fall just short
+    e->viva = true;
+    destruir_entidad(*e);
+    EXPECT_EQ(radio_hoyo_real(), 144.0);
+    EXPECT_EQ(G.objetos_comidos, 145);
+}
+
+class HoyoConPantalla : public Hoyo {
+protected:
+    void SetUp() override {
+        Hoyo::SetUp();
+        preparar_pantalla_de_prueba();
+    }
+    RelojFalso reloj{1000};
+};
+
+TEST_F(HoyoConPantalla, VidaExtraAlTragarEnArcadeNoEnSolitario) {
+    for (ModoJuego modo : {MODO_ARCADE, MODO_SOLITARIO}) {
+        mapa(48);
+        G.modo_juego = modo;
+        G.vidas = 3;
+        G.next_extra_life = 1000000;
+        G.score = 990000;
+        destruir_entidad(*poner(13, 5, 5, 3, 3));  // exactly to the threshold
+        EXPECT_EQ(G.score, 1000000);
+        EXPECT_EQ(G.vidas, modo == MODO_ARCADE ? 4 : 3);
+        EXPECT_EQ(G.next_extra_life, modo == MODO_ARCADE ? 2000000 : 1000000);
+    }
+}
+
+// In arcade a bomb whose centre is radius − 12 px from the hole costs a life;
+// at radius − 11 it only stops turning.
+TEST_F(HoyoConPantalla, BombaAlAlcanceSoloEnArcade) {
+    G.modo_juego = MODO_ARCADE;
+    struct Caso { double d; bool estalla; };
+    for (const Caso& c : {Caso{43.0, true}, Caso{44.0, false}}) {
+        mapa(48);
+        G.vidas = 3;
+        G.hole_growth = 4.0;
+        Entidad* bomba = poner(ID_BOMBA_CUANTICA, 10, 10, 1, 1);
+        bomba->rotando = true;
+        hoyo_en(252 + c.d, 252);
+        absorber_por_radio();
+        EXPECT_EQ(bomba->viva, !c.estalla) << c.d;
+        EXPECT_EQ(bomba->rotando, c.estalla);  // a bomb that goes off is not tested further
+        EXPECT_EQ(G.vidas, c.estalla ? 2 : 3);
+        EXPECT_EQ(G.MAPA.en(10, 10), c.estalla ? nullptr : bomba);
+        if (c.estalla) {
+            EXPECT_EQ(G.hpx, 588.0);  // back at the map centre, base size
+            EXPECT_EQ(G.hole_growth, 0.0);
+        }
+    }
+}
+
+// Once a bomb has gone off the pass is over: the catastrophe moved the hole (or
+// built a new game), so nothing more is measured from where the hole stood. A
+// second bomb in reach costs no second life, and the objects after it, in reach
+// of the old hole, are neither swallowed nor pulled; the bomber is not caught.
+TEST_F(HoyoConPantalla, UnaBombaTerminaElPase) {
+    G.modo_juego = MODO_ARCADE;
+    G.vidas = 3;
+    G.hole_growth = 4.0;
+    hoyo_en(252, 252);  // far from the map centre (588, 588)
+    Entidad* antes = poner(1, 8, 10, 1, 1);          // in reach, before the bomb
+    Entidad* bomba1 = poner(ID_BOMBA_CUANTICA, 10, 10, 1, 1);
+    Entidad* bomba2 = poner(ID_BOMBA_CUANTICA, 11, 10, 1, 1);
+    Entidad* despues = poner(2, 10, 11, 1, 1);       // would be swallowed
+    Entidad* tirado = poner(13, 7, 12, 3, 3);        // would be pulled
+    bomba2->rotando = true;
+    despues->rotando = true;
+    G.monigote = std::make_unique<Monigote>(588.0, 588.0, 1.5, 0.0, 1);  // at the new hole
+
+    absorber_por_radio();
+
+    EXPECT_EQ(G.vidas, 2);
+    EXPECT_FALSE(antes->viva);
+    EXPECT_FALSE(bomba1->viva);
+    EXPECT_TRUE(bomba2->viva);
+    EXPECT_TRUE(bomba2->rotando);
+    EXPECT_EQ(G.MAPA.en(11, 10), bomba2);
+    EXPECT_TRUE(despues->viva);
+    EXPECT_TRUE(despues->rotando);
+    EXPECT_EQ(tirado->x, 7.0);
+    EXPECT_EQ(tirado->y, 12.0);
+    EXPECT_EQ(G.score, 5);  // only the object swallowed before the bomb
+    EXPECT_EQ(G.objetos_comidos, 1);
+    EXPECT_TRUE(G.monigote->vivo);
+}
+
+TEST_F(HoyoConPantalla, CapturaDelMonigote) {
+    G.modo_juego = MODO_ARCADE;
+    G.hole_growth = 4.0;  // radius 55: caught within 44 px
+    hoyo_en(300, 300);
+    for (double d : {44.0, 44.5}) {
+        G.score = 0;
+        G.monigote = std::make_unique<Monigote>(300.0 - d, 300.0, 1.5, 0.0, 1);
+        absorber_por_radio();
+        EXPECT_EQ(G.monigote->vivo, d > 44.0) << d;
+        EXPECT_EQ(G.score, d > 44.0 ? 0 : 5000);
+    }
+}
+
+TEST_F(HoyoConPantalla, CapturaDelDron) {
+    G.modo_juego = MODO_ARCADE;
+    G.hole_growth = 4.0;  // radius 55 × 0.8 = 44 with the drone alive: caught within 32 px
+    hoyo_en(300, 300);
+    for (double d : {32.0, 32.5}) {
+        G.score = 0;
+        dron_lejos();
+        G.cuadricoptero->x = 300.0;
+        G.cuadricoptero->y = 300.0 + d;
+        absorber_por_radio();
+        EXPECT_EQ(G.cuadricoptero->vivo, d > 32.0) << d;
+        EXPECT_EQ(G.score, d > 32.0 ? 0 : 5000);
+    }
+}
+
+TEST_F(HoyoConPantalla, CapturaQuePasaElUmbralDaVidaExtra) {
+    G.modo_juego = MODO_ARCADE;
+    G.vidas = 3;
+    G.score = 996000;
+    hoyo_en(300, 300);
+    G.monigote = std::make_unique<Monigote>(300.0, 300.0, 1.5, 0.0, 1);
+    absorber_por_radio();
+    EXPECT_EQ(G.score, 1001000);
+    EXPECT_EQ(G.vidas, 4);
+    EXPECT_EQ(G.next_extra_life, 2000000);
+}
+
+// --- Movement and swirl ---
+
+TEST_F(Hoyo, DireccionNulaSoloAcercaLaCamaraYAbsorbe) {
+    hoyo_en(588, 588);
+    G.MX = 0.0;
+    G.MY = 12.0;
+    Entidad* e = poner(1, 26, 24, 1, 1);  // 48 px to the right: pulled by the pass
+    e->vel_rot = 0.7;
+    mover_hoyo_px(0, 0);
+    EXPECT_EQ(G.hpx, 588.0);
+    EXPECT_EQ(G.hpy, 588.0);
+    EXPECT_EQ(G.HX, 24);
+    EXPECT_DOUBLE_EQ(G.MX, 1.2);  // one easing step toward 8
+    EXPECT_EQ(G.MY, 12.0);
+    EXPECT_TRUE(e->rotando);
+    EXPECT_EQ(e->vel_rot, 0.7);
+}
+
+TEST_F(Hoyo, PasosYBordes) {
+    struct Caso { int lado; double x0, y0; int dx, dy; double x1, y1; int hx, hy; };
+    const double diag = 8 / std::sqrt(2.0);
+    const Caso casos[] = {
+        {48, 588, 588, 1, 0, 596, 588, 24, 24},
+        {48, 588, 588, 0, -1, 588, 580, 24, 24},
+        {48, 588, 588, 1, 1, 588 + diag, 588 + diag, 24, 24},
+        {48, 12, 300, -1, 0, 12, 300, 0, 12},
+        {128, 3060, 300, 1, 0, 3060, 300, 127, 12},
+        {48, 12, 300, -1, 1, 12, 300 + diag, 0, 12},
+        {48, 300, 1140, 1, 1, 300 + diag, 1140, 12, 47},
+    };
+    for (const Caso& c : casos) {
+        mapa(c.lado);
+        hoyo_en(c.x0, c.y0);
+        mover_hoyo_px(c.dx, c.dy);
+        EXPECT_DOUBLE_EQ(G.hpx, c.x1) << c.x0 << "," << c.y0 << " by " << c.dx << "," << c.dy;
+        EXPECT_DOUBLE_EQ(G.hpy, c.y1);
+        EXPECT_EQ(G.HX, c.hx);
+        EXPECT_EQ(G.HY, c.hy);
+    }
+}
+
+// Prime levels above 6 wobble with the tick clock, in both modes; 5 and 9 do not.
+TEST_F(Hoyo, BamboleoEnNivelesPrimosMayoresQueSeis) {
+    RelojFalso reloj(10000);  // t_primo = 5.0
+    const double t = 5.0;
+    const double factor = 1.0 + 0.45 * std::sin(7.0 * t) + 0.35 * std::sin(3.3 * t) + 0.25 * std::sin(11.0 * t);
+    for (int nivel : {5, 7, 9, 11}) {
+        for (ModoJuego modo : {MODO_SOLITARIO, MODO_ARCADE}) {
+            G.nivel = nivel;
+            G.modo_juego = modo;
+            hoyo_en(588, 588);
+            mover_hoyo_px(1, 0);
+            const bool bambolea = nivel == 7 || nivel == 11;
+            EXPECT_DOUBLE_EQ(G.hpx, bambolea ? 588 + (8 * factor + 0.8 * std::sin(40.0 * t)) : 596.0) << nivel;
+            EXPECT_DOUBLE_EQ(G.hpy, bambolea ? 588 + 0.8 * std::cos(33.0 * t) : 588.0) << nivel;
+            EXPECT_EQ(G.t_primo, 5.0);
+        }
+    }
+}
+
+// Radius 36 px, swirl reach 46.8 px. A 3 × 3 object (too big for the drone-cut
+// radius 34.4 of the pass) whose centre ends 5 px left of the hole after a step
+// moves 0.356 tile toward and past the centre.
+TEST_F(Hoyo, RemolinoHaciaElCentro) {
+    Entidad* e = poner(13, 20, 20, 3, 3);  // centre (516, 516)
+    hoyo_en(513, 516);                      // after (1, 0): 521, 5 px right of it
+    dron_lejos();
+    mover_hoyo_px(1, 0);
+    ASSERT_TRUE(e->viva);
+    const double t = 5 / 46.8;
+    EXPECT_DOUBLE_EQ(e->x, 20 + std::pow(1 - t, 3) * 0.5);
+    EXPECT_NEAR(e->x - 20, 0.356, 0.001);
+    EXPECT_EQ(e->y, 20.0);
+    EXPECT_TRUE(e->rotando);
+    EXPECT_NEAR(e->vel_rot, 2.07, 0.005);
+}
+
+TEST_F(Hoyo, RemolinoEnElCentroExacto) {
+    Entidad* e = poner(13, 20, 20, 3, 3);
+    hoyo_en(508, 516);
+    dron_lejos();
+    mover_hoyo_px(1, 0);
+    EXPECT_EQ(e->x, 20.0);
+    EXPECT_EQ(e->y, 20.0);
+    EXPECT_TRUE(e->rotando);
+    EXPECT_DOUBLE_EQ(e->vel_rot, 2.2);
+}
+
+// Pulled by the pass (ring 38.7 .. 64.5 px at radius 43, box within 55 px) but
+// beyond the swirl's 46.8 px: the step ends with it not turning.
+TEST_F(Hoyo, ElRemolinoReescribeLoQueTiroElPase) {
+    Entidad* e = poner(1, 20, 20, 1, 1);  // centre (492, 492)
+    hoyo_en(492 + 50 - 8, 492);
+    mover_hoyo_px(1, 0);
+    EXPECT_LT(e->x, 20.0 + 0.05);
+    EXPECT_GT(e->x, 20.0);      // the pass pulled it
+    EXPECT_FALSE(e->rotando);   // the swirl did not
+    EXPECT_EQ(e->vel_rot, 0.0);
+}
+
+TEST_F(Hoyo, RemolinoIgnoraMuertosYBombas) {
+    Entidad* muerto = poner(1, 20, 20, 1, 1);
+    muerto->viva = false;
+    muerto->rotando = true;
+    muerto->vel_rot = 0.5;
+    Entidad* bomba = poner(ID_BOMBA_CUANTICA, 21, 20, 1, 1);
+    bomba->vel_rot = 0.5;
+    hoyo_en(500, 504);
+    for (int i = 0; i < 5; ++i) mover_hoyo_px(i % 2 ? 1 : -1, 0);
+    EXPECT_EQ(muerto->x, 20.0);
+    EXPECT_TRUE(muerto->rotando);
+    EXPECT_EQ(muerto->vel_rot, 0.5);
+    EXPECT_EQ(bomba->x, 21.0);
+    EXPECT_EQ(bomba->y, 20.0);
+    EXPECT_FALSE(bomba->rotando);
+    EXPECT_EQ(bomba->vel_rot, 0.5);
+}
+
+// A 3-wide object swirled against the top and the left edge of the map reaches
+// one row or column past it; swallowing it then clears only cells inside the
+// grid, and the end cells of neighbouring columns keep their objects.
+TEST_F(Hoyo, RemolinoContraElBordeDejaLaRejillaIntacta) {
+    struct Caso { double hx, hy; int ox, oy; int dx, dy; };
+    for (const Caso& c : {Caso{156, 12, 5, 0, 0, -1}, Caso{12, 300, 0, 11, -1, 0}}) {
+        mapa(48);
+        Entidad* guardia = poner(1, 4, 47, 1, 1);  // where (5, -1) would land in a column-first grid
+        Entidad* e = poner(13, c.ox, c.oy, 3, 3);
+        hoyo_en(c.hx, c.hy);
+        dron_lejos();
+        double minimo = 0;
+        for (int i = 0; i < 20; ++i) {
+            mover_hoyo_px(c.dx, c.dy);
+            minimo = std::min(minimo, c.dy ? e->y : e->x);
+        }
+        ASSERT_TRUE(e->viva);
+        EXPECT_LE(minimo, -1.0);  // its footprint did reach past the edge
+        // Leave it past the edge, then let the full radius swallow it there.
+        if (c.dy) e->y = -1.2; else e->x = -1.2;
+        G.cuadricoptero->vivo = false;
+        absorber_por_radio();
+        EXPECT_FALSE(e->viva);
+        EXPECT_EQ(G.MAPA.en(4, 47), guardia);
+        EXPECT_EQ(G.MAPA.ancho(), 48);
+        EXPECT_EQ(G.MAPA.alto(), 48);
+        const int limpias_x = c.dy ? c.ox : 0;
+        const int limpias_y = c.dy ? 0 : c.oy;
+        for (int tx = limpias_x; tx < limpias_x + (c.dy ? 3 : 2); ++tx)
+            for (int ty = limpias_y; ty < limpias_y + (c.dy ? 2 : 3); ++ty)
+                EXPECT_EQ(G.MAPA.en(tx, ty), nullptr) << tx << "," << ty;
+    }
+}
+
+}  // namespace
