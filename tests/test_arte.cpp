@@ -129,6 +129,10 @@ const std::vector<Sonda> SONDAS = {
     {FORMA_COCHE, 8.4, 15, 10, Capa::cuerpo},
     {FORMA_COCHE, 8.4, 20, 12, Capa::sombra},
     {FORMA_COCHE, 8.4, 22, 12, Capa::vacio},
+    // Car r 11: the cabin's top is (16 - 5.5) - 6.6 cut once, row 3 (cut term by
+    // term it would be row 4).
+    {FORMA_COCHE, 11, 16, 3, Capa::luz},
+    {FORMA_COCHE, 11, 16, 2, Capa::vacio},
     // Locomotive r 20: the box shadow (11, 19, 44, 28) shows above the right
     // slope of the profile; chimney (14, 9, 6, 12); highlight profile spanning
     // x 13..30, y 18..27; wheels at x 16.8, 30, 43.2 on y 42.6, radius 6.16.
@@ -140,6 +144,7 @@ const std::vector<Sonda> SONDAS = {
     {FORMA_LOCOMOTORA, 20, 30, 43, Capa::negro},
     {FORMA_LOCOMOTORA, 20, 43, 43, Capa::negro},
     {FORMA_LOCOMOTORA, 20, 16, 43, Capa::negro},
+    {FORMA_LOCOMOTORA, 20, 48, 42, Capa::negro},  // a wheel is round: as wide as tall
     {FORMA_LOCOMOTORA, 20, 40, 10, Capa::vacio},
     {FORMA_LOCOMOTORA, 20, 59, 59, Capa::vacio},
 };
