@@ -7,18 +7,29 @@ if(NOT GLOTOVOR_LAME)
   message(FATAL_ERROR "lame not found (it encodes the generated music): run scripts/setup")
 endif()
 
-# The generators always run optimised, even in the sanitizer build, to keep the
-# build fast.
+# Host tools that run during the build: always optimised and never instrumented
+# (the sanitizer build would only make every build slower), whatever the preset.
+function(glotovor_herramienta destino)
+  foreach(propiedad COMPILE_OPTIONS LINK_OPTIONS)
+    get_target_property(opciones ${destino} ${propiedad})
+    if(opciones)
+      list(FILTER opciones EXCLUDE REGEX "^-fsanitize|^-fno-sanitize|^-fno-omit-frame-pointer")
+      set_target_properties(${destino} PROPERTIES ${propiedad} "${opciones}")
+    endif()
+  endforeach()
+  target_compile_options(${destino} PRIVATE -O2)
+endfunction()
+
 add_executable(glotovor_generar_sonido
   ${CMAKE_SOURCE_DIR}/tools/generar_sonido.cpp
   ${CMAKE_SOURCE_DIR}/tools/pistas.cpp
   ${CMAKE_SOURCE_DIR}/tools/efectos.cpp
   ${CMAKE_SOURCE_DIR}/tools/sintesis.cpp)
 target_include_directories(glotovor_generar_sonido PRIVATE ${CMAKE_SOURCE_DIR})
-target_compile_options(glotovor_generar_sonido PRIVATE -O2)
+glotovor_herramienta(glotovor_generar_sonido)
 
 add_executable(glotovor_generar_logotipo ${CMAKE_SOURCE_DIR}/tools/generar_logotipo.cpp)
-target_compile_options(glotovor_generar_logotipo PRIVATE -O2)
+glotovor_herramienta(glotovor_generar_logotipo)
 target_link_libraries(glotovor_generar_logotipo PRIVATE SDL2_ttf::SDL2_ttf SDL2_image::SDL2_image SDL2::SDL2)
 
 # The logo, drawn with the heavy font the build lays beside the game.

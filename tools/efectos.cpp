@@ -40,8 +40,8 @@ Cinta explosion() {
         if (azar.probabilidad(0.004 * std::exp(-t * 3.0))) chispa = 0.6 * azar.bipolar();
         chispa *= 0.985;
         const double comun = (retumbo + chispa) * ataque * fin;
-        cinta.izq[i] = fi.bajo() * 1.6 * rafaga * ataque * fin + comun;
-        cinta.der[i] = fd.bajo() * 1.6 * rafaga * ataque * fin + comun;
+        cinta.izq[i] = static_cast<float>(fi.bajo() * 1.6 * rafaga * ataque * fin + comun);
+        cinta.der[i] = static_cast<float>(fd.bajo() * 1.6 * rafaga * ataque * fin + comun);
     }
     cinta.quitar_continua();
     cinta.izq.front() = cinta.der.front() = 0.0;
@@ -88,13 +88,13 @@ Cinta game_over() {
         pan += 0.27;
     }
 
-    seco.mezclar(reverberar(envio, 0.78, 0.4), 1.0);
+    reverberar(envio, seco, 0.78, 0.4);
     // The reverb tail is faded out before the end so the sound ends in silence.
     for (size_t i = 0; i < seco.size(); ++i) {
         const double resta = DURACION - static_cast<double>(i) / TASA;
         const double g = std::min(1.0, resta / 0.25);
-        seco.izq[i] *= g;
-        seco.der[i] *= g;
+        seco.izq[i] = static_cast<float>(seco.izq[i] * g);
+        seco.der[i] = static_cast<float>(seco.der[i] * g);
     }
     seco.escalar(0.85 / seco.pico());
     return seco;

@@ -41,19 +41,19 @@ bool finita(const Cinta& c) {
 }
 
 // Largest sample-to-sample step of one channel over [desde, hasta), wrapping.
-double mayor_salto(const std::vector<double>& x, int64_t desde, int64_t hasta) {
+double mayor_salto(const std::vector<float>& x, int64_t desde, int64_t hasta) {
     const auto n = static_cast<int64_t>(x.size());
     double m = 0;
     for (int64_t i = desde; i < hasta; ++i) {
         const auto a = static_cast<size_t>(((i - 1) % n + n) % n), b = static_cast<size_t>((i % n + n) % n);
-        m = std::max(m, std::fabs(x[b] - x[a]));
+        m = std::max(m, std::fabs(double{x[b]} - x[a]));
     }
     return m;
 }
 
 double rms_tramo(const Cinta& c, size_t desde, size_t hasta) {
     double s = 0;
-    for (size_t i = desde; i < hasta; ++i) s += c.izq[i] * c.izq[i] + c.der[i] * c.der[i];
+    for (size_t i = desde; i < hasta; ++i) s += double{c.izq[i]} * c.izq[i] + double{c.der[i]} * c.der[i];
     return std::sqrt(s / (2.0 * static_cast<double>(hasta - desde)));
 }
 
@@ -67,7 +67,7 @@ void comprobar_musica(const Cinta& c, Fallos& f) {
     const int64_t entorno = TASA / 50;
     const auto n = static_cast<int64_t>(c.size());
     for (const auto* canal : {&c.izq, &c.der}) {
-        const double costura = std::fabs(canal->front() - canal->back());
+        const double costura = std::fabs(double{canal->front()} - canal->back());
         const double alrededor = std::max(mayor_salto(*canal, n - entorno, n), mayor_salto(*canal, 1, entorno));
         f.exigir(costura <= 2.0 * alrededor + 1e-4, "the loop seam jumps more than the music around it");
     }
@@ -83,7 +83,7 @@ void comprobar_efecto(const Cinta& c, double min_s, double max_s, bool golpe, Fa
     f.exigir(rms_tramo(c, c.size() - ms50, c.size()) < 0.01, "the sound does not end in silence");
     if (golpe) {
         double pico_inicial = 0;
-        for (size_t i = 0; i < ms50; ++i) pico_inicial = std::max({pico_inicial, std::fabs(c.izq[i]), std::fabs(c.der[i])});
+        for (size_t i = 0; i < ms50; ++i) pico_inicial = std::max({pico_inicial, std::fabs(double{c.izq[i]}), std::fabs(double{c.der[i]})});
         f.exigir(pico_inicial >= 0.5 * c.pico(), "the burst does not reach its strength within 50 ms");
     }
 }

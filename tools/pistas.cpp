@@ -126,7 +126,9 @@ constexpr std::array<std::string_view, 5> RITMOS_VIVOS{
     "x-xxx-x-x-xx----", "xx-x-xx-x-x-x---", "x--x--x-x-xxx---", "x-x-xx-xx--x----", "x--x--xxx-x-x---"};
 constexpr std::string_view CADENCIA = "x-x-x---";  // the last bar of a section: lands on a long note
 
-constexpr int GRADO_MIN = -3, GRADO_MAX = 9;  // range of the tune, in scale degrees
+// Range of the tune in scale degrees: from the third to the sixth of the octave
+// above, centred on that octave's tonic.
+constexpr int GRADO_MIN = 2, GRADO_MAX = 12, GRADO_CENTRO = 7;
 
 struct Pulso {  // one onset of a rhythm
     int corchea;   // eighth within the rhythm
@@ -172,13 +174,13 @@ public:
         // The pad and the arpeggio duck under the kick in the driving tracks.
         for (size_t i = 0; i < largo_; ++i) {
             const double g = bombeo(i);
-            bombeo_.izq[i] *= g;
-            bombeo_.der[i] *= g;
+            bombeo_.izq[i] = static_cast<float>(bombeo_.izq[i] * g);
+            bombeo_.der[i] = static_cast<float>(bombeo_.der[i] * g);
         }
-        Cinta mezcla = seco_;
+        Cinta mezcla = std::move(seco_);
         mezcla.mezclar(bombeo_, 1.0);
-        mezcla.mezclar(reverberar(envio_rev_, 0.82, 0.35), 1.0);
-        mezcla.mezclar(eco(envio_eco_, 0.75 * 60.0 / p_.bpm, 0.4), 0.9);
+        reverberar(envio_rev_, mezcla, 0.82, 0.35);
+        eco(envio_eco_, mezcla, 0.75 * 60.0 / p_.bpm, 0.4, 0.9);
         mezcla.quitar_continua();
         mezcla.escalar(0.79 / mezcla.pico());
         return mezcla;
@@ -336,13 +338,23 @@ private:
         return g;
     }
 
-    int tono_cercano(int acorde, int objetivo) {
-        int mejor = objetivo, distancia = 100;
+    // The chord tone nearest to `objetivo`, the lower one on a tie; never
+    // `evitar` when another one is as near or nearer than two steps.
+    int tono_cercano(int acorde, int objetivo, int evitar = 1000) {
+        int mejor = objetivo, distancia = 1000;
         for (int g : tonos_del_acorde(acorde)) {
-            const int d = std::abs(g - objetivo) * 2 + (g > objetivo ? 1 : 0);
+            const int d = std::abs(g - objetivo) * 2 + (g > objetivo ? 1 : 0) + (g == evitar ? 6 : 0);
             if (d < distancia) { distancia = d; mejor = g; }
         }
         return mejor;
+    }
+
+    // A note that falls on a strong beat or lasts, moved to the nearest tone of
+    // the chord under it; passing notes stay.
+    Nota sobre_acorde(Nota n, int acorde) {
+        const bool fuerte = std::fmod(n.inicio, 2.0) == 0.0 || n.duracion >= 1.5;
+        if (fuerte) n.grado = tono_cercano(acorde, n.grado);
+        return n;
     }
 
     // The nearest degree to `desde` that is `grado` modulo 7.
@@ -360,22 +372,32 @@ private:
     std::vector<Nota> frase(const std::vector<Pulso>& ritmo, double inicio, const int acordes[2], int& previo,
                             int final, Azar& a) {
         std::vector<Nota> notas;
-        const int direccion = a.probabilidad(0.5) ? 1 : -1;
+        bool repetida = false;
+        int rumbo = 1, medio = -1;
         for (size_t k = 0; k < ritmo.size(); ++k) {
             const auto& r = ritmo[k];
             const int acorde = acordes[r.corchea / 8];
-            const int rumbo = (r.corchea % 8) < 4 ? direccion : -direccion;
+            // Each half bar heads up or down, drawn back toward the centre of the range.
+            if (r.corchea / 4 != medio) {
+                medio = r.corchea / 4;
+                rumbo = a.probabilidad(0.5) ? 1 : -1;
+                if (previo > GRADO_CENTRO + 2) rumbo = -1;
+                if (previo < GRADO_CENTRO - 2) rumbo = 1;
+            }
             int g;
             if (r.corchea % 4 == 0 || r.largo >= 3) {
-                g = tono_cercano(acorde, previo + rumbo * (a.probabilidad(0.6) ? 1 : 2));
+                // Strong beats and long notes: a chord tone, a step or a skip away.
+                g = tono_cercano(acorde, previo + rumbo * (a.probabilidad(0.6) ? 1 : 2), previo);
             } else {
+                // Passing notes: mostly steps, sometimes a skip, rarely a repeat.
                 const double u = a.uniforme();
-                const int salto = u < 0.6 ? 1 : u < 0.85 ? 2 : 0;
-                g = previo + (a.probabilidad(0.75) ? rumbo : -rumbo) * salto;
+                const int salto = u < 0.65 ? 1 : (u < 0.92 || repetida) ? 2 : 0;
+                g = previo + rumbo * salto;
             }
             if (g > GRADO_MAX) g = 2 * GRADO_MAX - g;
             if (g < GRADO_MIN) g = 2 * GRADO_MIN - g;
             if (k + 1 == ritmo.size() && final >= 0) g = cercano_modulo(g, final);
+            repetida = g == previo;
             const double vel = (r.corchea % 4 == 0 ? 0.95 : 0.8) + 0.05 * a.bipolar();
             notas.push_back({inicio + r.corchea * 0.5, r.largo * 0.5, g, vel});
             previo = g;
@@ -393,7 +415,7 @@ private:
         auto ritmo_b = leer_ritmo(ritmos[static_cast<size_t>(a.entero(static_cast<int>(ritmos.size())))]);
         auto acorde = [&](int compas) { return acordes[static_cast<size_t>(compas) % acordes.size()]; };
         std::vector<Nota> notas;
-        int previo = 2;
+        int previo = GRADO_CENTRO;
         const int ac01[2] = {acorde(0), acorde(1)}, ac23[2] = {acorde(2), acorde(3)};
         const int ac45[2] = {acorde(4), acorde(5)}, ac67[2] = {acorde(6), acorde(7)};
 
@@ -402,7 +424,7 @@ private:
 
         // a': the first bar repeated (moved to the new chords), the second bar new.
         for (const auto& n : frase_a)
-            if (n.inicio < 4.0) notas.push_back({n.inicio + 8.0, n.duracion, tono_cercano(ac23[0], n.grado), n.velocidad});
+            if (n.inicio < 4.0) notas.push_back(sobre_acorde({n.inicio + 8.0, n.duracion, n.grado, n.velocidad}, ac23[0]));
         std::vector<Pulso> segunda;
         for (auto p : ritmo_a)
             if (p.corchea >= 8) segunda.push_back({p.corchea - 8, p.largo});
@@ -415,7 +437,7 @@ private:
         notas.insert(notas.end(), frase_b.begin(), frase_b.end());
 
         for (const auto& n : frase_a)
-            if (n.inicio < 4.0) notas.push_back({n.inicio + 24.0, n.duracion, tono_cercano(ac67[0], n.grado), n.velocidad});
+            if (n.inicio < 4.0) notas.push_back(sobre_acorde({n.inicio + 24.0, n.duracion, n.grado, n.velocidad}, ac67[0]));
         previo = notas.back().grado;
         const int cierre[2] = {ac67[1], ac67[1]};
         const auto fin = frase(leer_ritmo(CADENCIA), 28.0, cierre, previo, mod_piso(cierre[0], 7), a);

@@ -44,39 +44,45 @@ void Cinta::sumar(const std::vector<double>& senal, int64_t inicio, double ganan
     const double angulo = (std::clamp(pan, -1.0, 1.0) + 1.0) * PI / 4.0;
     const double gi = std::cos(angulo) * ganancia;
     const double gd = std::sin(angulo) * ganancia;
+    bool dentro = false;
+    size_t i = indice(inicio, dentro);
     for (size_t k = 0; k < senal.size(); ++k) {
-        bool dentro = false;
-        const size_t i = indice(inicio + static_cast<int64_t>(k), dentro);
-        if (!dentro) continue;
-        izq[i] += senal[k] * gi;
-        der[i] += senal[k] * gd;
+        if (!circular_) {
+            const int64_t j = inicio + static_cast<int64_t>(k);
+            if (j < 0) continue;
+            if (j >= static_cast<int64_t>(size())) break;
+            i = static_cast<size_t>(j);
+        }
+        izq[i] += static_cast<float>(senal[k] * gi);
+        der[i] += static_cast<float>(senal[k] * gd);
+        if (circular_ && ++i == size()) i = 0;
     }
 }
 
 void Cinta::mezclar(const Cinta& otra, double ganancia) {
     const size_t n = std::min(size(), otra.size());
     for (size_t i = 0; i < n; ++i) {
-        izq[i] += otra.izq[i] * ganancia;
-        der[i] += otra.der[i] * ganancia;
+        izq[i] += static_cast<float>(otra.izq[i] * ganancia);
+        der[i] += static_cast<float>(otra.der[i] * ganancia);
     }
 }
 
 double Cinta::pico() const {
     double p = 0;
-    for (size_t i = 0; i < size(); ++i) p = std::max({p, std::fabs(izq[i]), std::fabs(der[i])});
+    for (size_t i = 0; i < size(); ++i) p = std::max({p, std::fabs(double{izq[i]}), std::fabs(double{der[i]})});
     return p;
 }
 
 double Cinta::rms() const {
     if (size() == 0) return 0;
     double s = 0;
-    for (size_t i = 0; i < size(); ++i) s += izq[i] * izq[i] + der[i] * der[i];
+    for (size_t i = 0; i < size(); ++i) s += double{izq[i]} * izq[i] + double{der[i]} * der[i];
     return std::sqrt(s / (2.0 * static_cast<double>(size())));
 }
 
 void Cinta::escalar(double factor) {
-    for (auto& x : izq) x *= factor;
-    for (auto& x : der) x *= factor;
+    for (auto* canal : {&izq, &der})
+        for (auto& x : *canal) x = static_cast<float>(x * factor);
 }
 
 void Cinta::quitar_continua() {
@@ -85,7 +91,7 @@ void Cinta::quitar_continua() {
         double media = 0;
         for (double x : *canal) media += x;
         media /= static_cast<double>(size());
-        for (auto& x : *canal) x -= media;
+        for (auto& x : *canal) x = static_cast<float>(x - media);
     }
 }
 
@@ -163,15 +169,14 @@ std::vector<double> tocar(const Instrumento& ins, double frecuencia, double sost
         const double base = frecuencia * std::pow(2.0, cents / 1200.0);
         double fase = voces > 1 ? azar.uniforme() : 0.0;
         double fase_mod = 0.0;
+        double paso = base / TASA;
         for (size_t i = 0; i < n; ++i) {
             const double t = static_cast<double>(i) / TASA;
-            double f = base;
-            if (ins.vibrato_semitonos > 0) {
+            if (ins.vibrato_semitonos > 0 && i % 16 == 0) {
                 const double entrada = std::min(1.0, t / ins.vibrato_retardo);
                 const double desvio = ins.vibrato_semitonos * entrada * std::sin(2.0 * PI * ins.vibrato_hz * t);
-                f *= std::pow(2.0, desvio / 12.0);
+                paso = base * std::exp2(desvio / 12.0) / TASA;
             }
-            const double paso = f / TASA;
             double x = 0;
             switch (ins.onda) {
                 case Onda::SENO: x = std::sin(2.0 * PI * fase); break;
@@ -193,16 +198,23 @@ std::vector<double> tocar(const Instrumento& ins, double frecuencia, double sost
         for (size_t i = 0; i < n; ++i)
             salida[i] += ins.sub * std::sin(PI * frecuencia * static_cast<double>(i) / TASA);
     }
+    // Filter sweep and envelope move slowly: they are worked out every 16
+    // samples (0.36 ms), the envelope interpolated in between.
+    constexpr size_t BLOQUE = 16;
     const bool filtrar = ins.corte < 19000 || ins.corte_env > 0;
     Filtro filtro;
-    for (size_t i = 0; i < n; ++i) {
-        const double t = static_cast<double>(i) / TASA;
-        if (filtrar) {
-            if (i % 16 == 0) filtro.ajustar(ins.corte + ins.corte_env * std::exp(-ins.corte_caida * t), ins.resonancia);
-            filtro.procesar(salida[i]);
-            salida[i] = filtro.bajo();
+    for (size_t b = 0; b < n; b += BLOQUE) {
+        const double t = static_cast<double>(b) / TASA;
+        if (filtrar) filtro.ajustar(ins.corte + ins.corte_env * std::exp(-ins.corte_caida * t), ins.resonancia);
+        const double e0 = ins.env.valor(t, sostenido);
+        const double e1 = ins.env.valor(static_cast<double>(b + BLOQUE) / TASA, sostenido);
+        for (size_t i = b; i < std::min(n, b + BLOQUE); ++i) {
+            if (filtrar) {
+                filtro.procesar(salida[i]);
+                salida[i] = filtro.bajo();
+            }
+            salida[i] *= (e0 + (e1 - e0) * static_cast<double>(i - b) / BLOQUE) * velocidad;
         }
-        salida[i] *= ins.env.valor(t, sostenido) * velocidad;
     }
     return salida;
 }
@@ -289,7 +301,7 @@ public:
         const double y = buf_[i_];
         memoria_ = y * (1.0 - amort) + memoria_ * amort;
         buf_[i_] = x + memoria_ * realim;
-        i_ = (i_ + 1) % buf_.size();
+        if (++i_ == buf_.size()) i_ = 0;
         return y;
     }
 private:
@@ -304,7 +316,7 @@ public:
     double procesar(double x) {
         const double b = buf_[i_];
         buf_[i_] = x + b * 0.5;
-        i_ = (i_ + 1) % buf_.size();
+        if (++i_ == buf_.size()) i_ = 0;
         return b - x;
     }
 private:
@@ -322,7 +334,7 @@ void recorrer(const Cinta& cinta, Paso paso) {
 }
 }  // namespace
 
-Cinta reverberar(const Cinta& envio, double sala, double amortiguacion) {
+void reverberar(const Cinta& envio, Cinta& destino, double sala, double amortiguacion) {
     static constexpr std::array<size_t, 8> peines{1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
     static constexpr std::array<size_t, 4> pasatodos{556, 441, 341, 225};
     constexpr size_t separacion = 23;
@@ -330,9 +342,8 @@ Cinta reverberar(const Cinta& envio, double sala, double amortiguacion) {
     std::vector<PasaTodo> ai, ad;
     for (size_t l : peines) { pi.emplace_back(l); pd.emplace_back(l + separacion); }
     for (size_t l : pasatodos) { ai.emplace_back(l); ad.emplace_back(l + separacion); }
-    Cinta salida(envio.size(), envio.circular());
     recorrer(envio, [&](size_t i, bool escribir) {
-        const double x = (envio.izq[i] + envio.der[i]) * 0.015;
+        const double x = (double{envio.izq[i]} + envio.der[i]) * 0.015;
         double l = 0, r = 0;
         for (size_t c = 0; c < pi.size(); ++c) {
             l += pi[c].procesar(x, sala, amortiguacion);
@@ -343,32 +354,29 @@ Cinta reverberar(const Cinta& envio, double sala, double amortiguacion) {
             r = ad[a].procesar(r);
         }
         if (escribir) {
-            salida.izq[i] = l;
-            salida.der[i] = r;
+            destino.izq[i] += static_cast<float>(l);
+            destino.der[i] += static_cast<float>(r);
         }
     });
-    return salida;
 }
 
-Cinta eco(const Cinta& envio, double segundos, double realimentacion) {
+void eco(const Cinta& envio, Cinta& destino, double segundos, double realimentacion, double ganancia) {
     const auto largo = static_cast<size_t>(segundos * TASA);
     std::vector<double> li(largo, 0.0), ld(largo, 0.0);
     size_t j = 0;
     double oscuro_i = 0, oscuro_d = 0;
-    Cinta salida(envio.size(), envio.circular());
     recorrer(envio, [&](size_t i, bool escribir) {
         const double yi = li[j], yd = ld[j];
         oscuro_i += (yi - oscuro_i) * 0.35;
         oscuro_d += (yd - oscuro_d) * 0.35;
-        li[j] = (envio.izq[i] + envio.der[i]) * 0.5 + oscuro_d * realimentacion;
+        li[j] = (double{envio.izq[i]} + envio.der[i]) * 0.5 + oscuro_d * realimentacion;
         ld[j] = oscuro_i * realimentacion;
-        j = (j + 1) % largo;
+        if (++j == largo) j = 0;
         if (escribir) {
-            salida.izq[i] = yi;
-            salida.der[i] = yd;
+            destino.izq[i] += static_cast<float>(yi * ganancia);
+            destino.der[i] += static_cast<float>(yd * ganancia);
         }
     });
-    return salida;
 }
 
 // ---- WAV ---------------------------------------------------------------------

@@ -45,7 +45,7 @@ public:
     void escalar(double factor);
     void quitar_continua();
 
-    std::vector<double> izq, der;
+    std::vector<float> izq, der;
 
 private:
     bool circular_;
@@ -104,11 +104,12 @@ std::vector<double> charles(double velocidad, bool abierto, Azar& azar);
 std::vector<double> platillo(double velocidad, Azar& azar);
 std::vector<double> tambor(double frecuencia, double velocidad, Azar& azar);
 
-// Stereo reverb (parallel combs, then allpasses). On a circular tape the loop
-// runs twice and the second pass is kept, so the tail wraps into the start.
-Cinta reverberar(const Cinta& envio, double sala, double amortiguacion);
-// Ping-pong echo with a darkened feedback path, same looping rule.
-Cinta eco(const Cinta& envio, double segundos, double realimentacion);
+// Stereo reverb (parallel combs, then allpasses) of `envio`, added into
+// `destino` (same length). On a circular tape the loop runs twice and only the
+// second pass is kept, so the tail wraps into the start.
+void reverberar(const Cinta& envio, Cinta& destino, double sala, double amortiguacion);
+// Ping-pong echo with a darkened feedback path, added the same way.
+void eco(const Cinta& envio, Cinta& destino, double segundos, double realimentacion, double ganancia);
 
 // Writes 16-bit stereo PCM WAV at TASA; values are clamped to full scale.
 void escribir_wav(const std::string& ruta, const Cinta& cinta);
