@@ -1,0 +1,676 @@
+// The play-field renderer probed pixel by pixel on small hand-built worlds: the
+// floor checker, the hole glyph, object placement and the view's edges, the rival,
+// the HUD rows, the minimap and where the display layout puts everything.
+#include "core/estado_global.h"
+#include "platform/costuras.h"
+#include "platform/dibujo.h"
+#include "render/cache.h"
+#include "render/frame.h"
+#include "render/nucleo.h"
+#include "render/presentacion.h"
+#include "render/suelo.h"
+#include "tests/entorno.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr Color OSCURO = SUELO_OSCURO_VERDE;
+constexpr Color CLARO = SUELO_CLARO_VERDE;
+constexpr Color ROJO{220, 30, 40};
+constexpr Color AZUL{30, 40, 220};
+constexpr Color NEGRO{0, 0, 0};
+
+// A picture of one solid colour, opaque everywhere, w × h.
+Superficie lamina(int w, int h, Color c) {
+    Superficie s = crear_superficie_alfa(w, h);
+    rellenar(s.get(), c);
+    return s;
+}
+
+// A world with a display, a fake clock at `inicio`, the green floor, the camera
+// at the map's corner, zoom 1.0 and the hole parked far off the view, so that a
+// test adds only what it probes.
+class PruebaRender : public PruebaConEstado {
+protected:
+    void SetUp() override {
+        PruebaConEstado::SetUp();
+        reloj = std::make_unique<RelojFalso>(0);
+        preparar_pantalla_de_prueba();
+        G.TILE_SUELO_SURFACE = generar_tile_suelo();
+        G.MX = G.MY = 0.0;
+        G.zoom_activo = false;
+        G.zoom_factor = 1.0;
+        G.hpx = G.hpy = -5000.0;
+        G.nivel = 1;
+        G.nivel_start_time = 0;
+    }
+    void TearDown() override {
+        PruebaConEstado::TearDown();
+        reloj.reset();
+    }
+
+    Entidad& objeto(int id, double x, double y, int w, int h, Superficie picture) {
+        G.ENTIDADES.push_back(std::make_unique<Entidad>(id, static_cast<int>(x), static_cast<int>(y), w, h));
+        Entidad& e = *G.ENTIDADES.back();
+        e.x = x;
+        e.y = y;
+        e.surface = std::move(picture);
+        return e;
+    }
+
+    Color juego(int x, int y) { return leer_pixel(G.surface_game.get(), x, y); }
+    Color hud(int x, int y) { return leer_pixel(G.surface_hud.get(), x, y); }
+
+    std::unique_ptr<RelojFalso> reloj;
+};
+
+// ---------------------------------------------------------------- floor tile
+
+TEST(TileSuelo, CuadrantesOscurosArribaIzquierdaYAbajoDerecha) {
+    struct Caso { Color oscuro, claro; };
+    for (const Caso& c : {Caso{OSCURO, CLARO}, Caso{Color{40, 60, 140}, Color{70, 100, 200}}}) {
+        Superficie t = generar_tile_suelo(c.oscuro, c.claro);
+        ASSERT_EQ(t->w, TILE_SIZE);
+        ASSERT_EQ(t->h, TILE_SIZE);
+        EXPECT_EQ(t->format->Amask, 0u) << "the tile covers what lies under it";
+        for (int y = 0; y < TILE_SIZE; ++y)
+            for (int x = 0; x < TILE_SIZE; ++x)
+                ASSERT_EQ(leer_pixel(t.get(), x, y), ((x < 12) == (y < 12)) ? c.oscuro : c.claro)
+                    << "pixel (" << x << ", " << y << ")";
+    }
+}
+
+TEST(TileSuelo, DosColoresIgualesDanUnaBaldosaLisa) {
+    Superficie t = generar_tile_suelo(ROJO, ROJO);
+    for (int y = 0; y < TILE_SIZE; ++y)
+        for (int x = 0; x < TILE_SIZE; ++x) ASSERT_EQ(leer_pixel(t.get(), x, y), ROJO);
+}
+
+// ---------------------------------------------------------------- floor in the frame
+
+struct CasoSuelo {
+    double mx, my, zoom;
+    int x, y;
+    bool oscuro;
+};
+
+TEST_F(PruebaRender, ElSueloSigueALaCamaraYAlZoom) {
+    const CasoSuelo casos[] = {
+        // zoom 1.0, camera on a tile corner: 12-px quadrants from the surface's corner
+        {0, 0, 1.0, 0, 0, true}, {0, 0, 1.0, 11, 11, true}, {0, 0, 1.0, 12, 11, false},
+        {0, 0, 1.0, 11, 12, false}, {0, 0, 1.0, 12, 12, true}, {0, 0, 1.0, 24, 0, true},
+        {0, 0, 1.0, 767, 575, true},
+        // zoom 2.0: 48-px tiles, 24-px quadrants
+        {0, 0, 2.0, 23, 23, true}, {0, 0, 2.0, 24, 0, false}, {0, 0, 2.0, 48, 0, true},
+        {0, 0, 2.0, 0, 24, false}, {0, 0, 2.0, 767, 575, true},
+        // half a tile across: the grid starts 12 px left of the corner
+        {0.5, 0, 1.0, 0, 0, false}, {0.5, 0, 1.0, 11, 0, false}, {0.5, 0, 1.0, 12, 0, true},
+        {0, 0.5, 1.0, 0, 11, false}, {0, 0.5, 1.0, 0, 12, true},
+        // a negative scroll takes the floored remainder: the same phase as +half a tile
+        {-0.5, 0, 1.0, 0, 0, false}, {-0.5, 0, 1.0, 12, 0, true},
+        // zoom 1.5 with a quarter tile: 36-px tiles shifted int(6 × 1.5) = 9 px
+        {0.25, 0, 1.5, 8, 0, true}, {0.25, 0, 1.5, 9, 0, false}, {0.25, 0, 1.5, 26, 0, false},
+        {0.25, 0, 1.5, 27, 0, true},
+        // zoom 1.99: 47-px tiles
+        {0, 0, 1.99, 46, 0, false}, {0, 0, 1.99, 47, 0, true},
+    };
+    for (const CasoSuelo& c : casos) {
+        G.MX = c.mx;
+        G.MY = c.my;
+        G.zoom_factor = c.zoom;
+        dibujar();
+        EXPECT_EQ(juego(c.x, c.y), c.oscuro ? OSCURO : CLARO)
+            << "camera (" << c.mx << ", " << c.my << ") zoom " << c.zoom << " at (" << c.x << ", " << c.y << ")";
+    }
+}
+
+TEST_F(PruebaRender, LosNivelesPrimosPorEncimaDeSeisLatenEnAmbosModos) {
+    struct Caso { int nivel; ModoJuego modo; bool late; };
+    for (const Caso c : {Caso{7, MODO_SOLITARIO, true}, Caso{11, MODO_ARCADE, true},
+                         Caso{5, MODO_ARCADE, false}, Caso{9, MODO_SOLITARIO, false}}) {
+        G.nivel = c.nivel;
+        G.modo_juego = c.modo;
+        G.t_primo = -1.0;
+        dibujar();  // tick count 0
+        EXPECT_EQ(G.t_primo, 0.0) << "the prime test runs on every frame";
+        EXPECT_EQ(juego(0, 0), (c.late ? Color{60, 176, 0} : OSCURO)) << "level " << c.nivel;
+        EXPECT_EQ(juego(12, 0), (c.late ? Color{90, 216, 30} : CLARO)) << "level " << c.nivel;
+    }
+    // The pulse moves with the clock and never replaces the level's own tile.
+    G.nivel = 7;
+    reloj->avanzar(3000);
+    dibujar();
+    EXPECT_NE(juego(0, 0), (Color{60, 176, 0}));
+    EXPECT_EQ(leer_pixel(G.TILE_SUELO_SURFACE.get(), 0, 0), OSCURO);
+}
+
+// ---------------------------------------------------------------- hole glyph
+
+TEST_F(PruebaRender, ElGlifoEsNegroEnElBordeYTransparenteHaciaElCentro) {
+    Superficie blanco = crear_superficie_opaca(100, 100);
+    rellenar(blanco.get(), Color{255, 255, 255});
+    dibujar_nucleo(blanco.get(), 50, 50, 10.9);  // R = 10: a 20 × 20 glyph at (40, 40)
+    EXPECT_EQ(leer_pixel(blanco.get(), 40, 49), NEGRO) << "the rim is opaque";
+    EXPECT_EQ(leer_pixel(blanco.get(), 59, 50), NEGRO);
+    EXPECT_EQ(leer_pixel(blanco.get(), 40, 40), (Color{255, 255, 255})) << "corners stay clear";
+    EXPECT_EQ(leer_pixel(blanco.get(), 59, 59), (Color{255, 255, 255}));
+    EXPECT_EQ(leer_pixel(blanco.get(), 39, 50), (Color{255, 255, 255})) << "nothing outside the box";
+    // The four centre pixels take the innermost circle's alpha 25 of 255.
+    for (auto [x, y] : {std::pair{49, 49}, std::pair{50, 50}}) {
+        const Color c = leer_pixel(blanco.get(), x, y);
+        EXPECT_NEAR(c.r, 255 - 25, 2);
+        EXPECT_EQ(c.r, c.g);
+    }
+    // Opacity rises outward along a radius.
+    int antes = 256;
+    for (int x = 50; x < 60; ++x) {
+        const int ahora = leer_pixel(blanco.get(), x, 50).r;
+        EXPECT_LT(ahora, antes) << "x " << x;
+        antes = ahora;
+    }
+}
+
+TEST_F(PruebaRender, UnRadioPorDebajoDeUnoNoDibujaNada) {
+    for (double radio : {0.99, 0.5, 0.0, -3.0, -1e300}) {
+        Superficie s = crear_superficie_opaca(20, 20);
+        rellenar(s.get(), ROJO);
+        dibujar_nucleo(s.get(), 10, 10, radio);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) ASSERT_EQ(leer_pixel(s.get(), x, y), ROJO) << "radius " << radio;
+    }
+}
+
+TEST_F(PruebaRender, ElAnilloSinRuidoEsUnPoligonoRegularCerrado) {
+    Superficie s = crear_superficie_opaca(200, 200);
+    dibujar_radiacion(s.get(), 100, 100, 50, Color{255, 50, 50}, 0);
+    EXPECT_EQ(leer_pixel(s.get(), 149, 100), (Color{255, 50, 50})) << "first vertex at (x + radio, y)";
+    EXPECT_EQ(leer_pixel(s.get(), 100, 149), (Color{255, 50, 50})) << "90° lies below the centre";
+    EXPECT_EQ(leer_pixel(s.get(), 149, 97), (Color{255, 50, 50})) << "closing segment 354° -> 0°";
+    EXPECT_EQ(leer_pixel(s.get(), 100, 100), NEGRO);
+    EXPECT_EQ(leer_pixel(s.get(), 130, 100), NEGRO);
+}
+
+TEST_F(PruebaRender, ElHoyoDelJugadorLlevaUnContornoNegroDeTresPixeles) {
+    G.hpx = 384.0;
+    G.hpy = 288.0;  // centre of the view; radius 36, no breath at phase 0
+    dibujar();
+    for (int x : {384 - 36, 384 - 34, 384 + 35}) EXPECT_EQ(juego(x, 288), NEGRO) << "outline at x " << x;
+    const Color dentro = juego(384 - 33, 288);
+    EXPECT_NE(dentro, NEGRO) << "inside the 3-px outline the glyph shows the floor";
+    EXPECT_NE(juego(384, 288), NEGRO);
+    EXPECT_EQ(juego(384 - 37, 288), OSCURO) << "outside: the floor";
+}
+
+TEST_F(PruebaRender, ElRadioDibujadoNoSigueAlZoomYCreceDurante) {
+    struct Caso { bool activo; double zoom; bool dron; double growth; int radio; };
+    // radius 36 at the first zoomed frame whatever the growth; 0.8 × with a drone after the zoom
+    const Caso casos[] = {{true, 2.0, false, 20.0, 36}, {true, 1.5, false, 20.0, 36 + 25},
+                          {false, 1.0, false, 20.0, 86}, {false, 1.0, true, 20.0, 68}};
+    for (const Caso& c : casos) {
+        G.hpx = 384.0 / c.zoom;
+        G.hpy = 288.0 / c.zoom;
+        G.zoom_activo = c.activo;
+        G.zoom_factor = c.zoom;
+        G.hole_growth = c.growth;
+        if (c.dron) G.cuadricoptero = std::make_unique<Cuadricoptero>(-9000.0, -9000.0);
+        else G.cuadricoptero.reset();
+        dibujar();
+        EXPECT_EQ(juego(384 - c.radio, 288), NEGRO) << "zoom " << c.zoom;
+        EXPECT_NE(juego(384 - c.radio - 1, 288), NEGRO) << "zoom " << c.zoom;
+    }
+}
+
+// ---------------------------------------------------------------- objects
+
+TEST_F(PruebaRender, UnObjetoSeColocaEnLaEsquinaDeSuHuella) {
+    objeto(3, 10, 5, 1, 1, lamina(25, 25, ROJO));
+    dibujar();
+    EXPECT_EQ(juego(240, 120), ROJO);
+    EXPECT_EQ(juego(264, 144), ROJO);
+    EXPECT_NE(juego(239, 120), ROJO);
+    EXPECT_NE(juego(265, 120), ROJO);
+    EXPECT_NE(juego(240, 145), ROJO);
+    G.zoom_factor = 2.0;  // position and size both double
+    dibujar();
+    EXPECT_EQ(juego(480, 240), ROJO);
+    EXPECT_EQ(juego(529, 289), ROJO);
+    EXPECT_NE(juego(479, 240), ROJO);
+    EXPECT_NE(juego(530, 289), ROJO);
+}
+
+TEST_F(PruebaRender, UnaBombaSeCentraEnSuBaldosa) {
+    objeto(ID_BOMBA_CUANTICA, 10, 5, 1, 1, lamina(57, 57, AZUL));
+    dibujar();  // (57 − 24) // 2 = 16 px left and up
+    EXPECT_EQ(juego(224, 104), AZUL);
+    EXPECT_EQ(juego(280, 160), AZUL);
+    EXPECT_NE(juego(223, 104), AZUL);
+    EXPECT_NE(juego(224, 103), AZUL);
+    G.zoom_factor = 2.0;  // 114 px; (114 − 48) // 2 = 33
+    dibujar();
+    EXPECT_EQ(juego(480 - 33, 240 - 33), AZUL);
+    EXPECT_NE(juego(480 - 34, 240 - 33), AZUL);
+}
+
+TEST_F(PruebaRender, LosObjetosMuertosOSinImagenNoSeDibujan) {
+    objeto(3, 10, 5, 1, 1, lamina(25, 25, ROJO)).viva = false;
+    objeto(3, 12, 5, 1, 1, nullptr);
+    dibujar();
+    EXPECT_EQ(juego(240, 120), OSCURO);
+}
+
+// An object whose picture reaches one pixel into the view shows that pixel; one
+// that only touches the edge shows nothing (and one beyond it is never scaled).
+TEST_F(PruebaRender, BordesDeLaVista) {
+    struct Caso { double x, y; int px, py; bool visible; };
+    const Caso casos[] = {
+        {-24.0 / 24, 3, 0, 72, true},     // px −24, 25 wide: column 0
+        {-25.0 / 24, 3, 0, 72, false},    // px + w = 0
+        {767.0 / 24, 3, 767, 72, true},   // px 767
+        {768.0 / 24, 3, 767, 72, false},  // px = GAME_W
+        {3, -24.0 / 24, 72, 0, true},
+        {3, -25.0 / 24, 72, 0, false},
+        {3, 575.0 / 24, 72, 575, true},
+        {3, 576.0 / 24, 72, 575, false},
+    };
+    for (const Caso& c : casos) {
+        G.ENTIDADES.clear();
+        objeto(3, c.x, c.y, 1, 1, lamina(25, 25, ROJO));
+        dibujar();
+        EXPECT_EQ(juego(c.px, c.py) == ROJO, c.visible) << "object at (" << c.x << ", " << c.y << ")";
+    }
+}
+
+TEST_F(PruebaRender, UnObjetoQueGiraRotaSobreElCentroSegunElReloj) {
+    Superficie dos = crear_superficie_alfa(24, 24);
+    rellenar_rect(dos.get(), SDL_Rect{0, 0, 12, 24}, ROJO);
+    rellenar_rect(dos.get(), SDL_Rect{12, 0, 12, 24}, AZUL);
+    Entidad& e = objeto(3, 10, 5, 1, 1, std::move(dos));
+    e.rotando = true;
+    e.vel_rot = 1.0;
+    dibujar();  // tick 0: angle 0
+    EXPECT_EQ(juego(240, 130), ROJO);
+    EXPECT_EQ(juego(263, 130), AZUL);
+    reloj->avanzar(500);  // half a turn
+    dibujar();
+    EXPECT_EQ(juego(240, 130), AZUL);
+    EXPECT_EQ(juego(263, 130), ROJO);
+    EXPECT_TRUE(e.rotando) << "the renderer does not stop a spin";
+    e.vel_rot = 0.0;  // floor 0.1: 500 ms give 18°, not a half turn
+    dibujar();
+    EXPECT_EQ(juego(242, 132), ROJO);
+}
+
+// ---------------------------------------------------------------- rival and the rest
+
+TEST_F(PruebaRender, ElRivalSeDibujaSoloEnArcadeYSinZoomEnElRadio) {
+    G.MX = 30;
+    G.MY = 20;
+    G.nemesis = std::make_unique<Nemesis>(1000.0, 600.0, 60.0);
+    auto hay_rojo_en_fila = [&](int y, int x0, int x1) {
+        for (int x = x0; x <= x1; ++x)
+            if (juego(x, y) == Color{255, 50, 50}) return true;
+        return false;
+    };
+    G.modo_juego = MODO_SOLITARIO;
+    dibujar();
+    EXPECT_FALSE(hay_rojo_en_fila(120, 0, 767));
+    G.modo_juego = MODO_ARCADE;
+    dibujar();  // centre (280, 120), ring at 60 ± 8
+    EXPECT_TRUE(hay_rojo_en_fila(120, 280 + 50, 280 + 70));
+    EXPECT_TRUE(hay_rojo_en_fila(120, 280 - 70, 280 - 50));
+    EXPECT_FALSE(hay_rojo_en_fila(120, 280 - 45, 280 + 45));
+    EXPECT_NE(juego(280, 120), OSCURO) << "the glyph darkens the floor a little at its centre";
+    EXPECT_EQ(juego(280 - 60, 120 - 60), CLARO) << "the glyph's corner is clear";
+    G.zoom_factor = 2.0;  // centre (560, 240), radius still 60
+    dibujar();
+    EXPECT_TRUE(hay_rojo_en_fila(240, 560 + 50, 560 + 70));
+    EXPECT_FALSE(hay_rojo_en_fila(240, 560 + 72, 767));
+    G.nemesis->muriendo = true;
+    dibujar();
+    EXPECT_FALSE(hay_rojo_en_fila(240, 0, 767));
+}
+
+TEST_F(PruebaRender, UnRivalDeRadioNuloONegativoNoDibujaNada) {
+    G.modo_juego = MODO_ARCADE;
+    G.MX = 30;
+    G.MY = 20;
+    for (double radio : {0.0, -5.0}) {
+        G.nemesis = std::make_unique<Nemesis>(1000.0, 600.0, radio);
+        dibujar();
+        for (int y = 100; y < 140; ++y)
+            for (int x = 260; x < 300; ++x) {
+                const Color c = juego(x, y);
+                ASSERT_TRUE(c == OSCURO || c == CLARO) << "radius " << radio << " at (" << x << ", " << y << ")";
+            }
+    }
+}
+
+// ---------------------------------------------------------------- count of objects
+
+TEST_F(PruebaRender, EntidadesRestantesCuentaLasVivasConBombas) {
+    EXPECT_EQ(entidades_restantes(), 0);
+    objeto(3, 1, 1, 1, 1, nullptr);
+    objeto(ID_BOMBA_CUANTICA, 2, 2, 1, 1, nullptr);
+    objeto(ID_BOMBA_CUANTICA, 3, 3, 1, 1, nullptr);
+    objeto(5, 4, 4, 1, 1, nullptr).viva = false;
+    objeto(0, 5, 5, 1, 1, nullptr);  // kind 0 is never counted
+    EXPECT_EQ(entidades_restantes(), 3);
+}
+
+// ---------------------------------------------------------------- HUD
+
+// A text is where expected when every fully opaque pixel of its own rendering
+// shows its colour at that place on the HUD.
+::testing::AssertionResult texto_en(const std::string& texto, const char* fuente, int tam, Color color,
+                                    int x, int y, bool a_la_derecha) {
+    Fuente f = abrir_fuente(fuente, tam);
+    Superficie t = render_texto(f.get(), texto, color);
+    if (a_la_derecha) x = HUD_W - t->w - x;
+    int opacos = 0;
+    for (int j = 0; j < t->h; ++j)
+        for (int i = 0; i < t->w; ++i) {
+            // What runs past the panel's right edge is cut there.
+            if (leer_pixel(t.get(), i, j).a != 255 || x + i >= HUD_W) continue;
+            ++opacos;
+            const Color c = leer_pixel(G.surface_hud.get(), x + i, y + j);
+            if (c.r != color.r || c.g != color.g || c.b != color.b)
+                return ::testing::AssertionFailure() << '"' << texto << "\" not at (" << x << ", " << y << ")";
+        }
+    if (opacos == 0) return ::testing::AssertionFailure() << '"' << texto << "\" has no opaque pixel";
+    return ::testing::AssertionSuccess();
+}
+
+struct FilaHud {
+    std::string texto;
+    int y;
+    bool valor;        // a value (right-aligned) or a label
+    int tam = 20;      // value font size
+    Color color{255, 255, 0};
+};
+
+struct CasoHud {
+    const char* nombre;
+    ModoJuego modo;
+    bool con_records;
+    std::vector<FilaHud> filas;
+    std::vector<int> separadores;
+};
+
+void PrintTo(const CasoHud& c, std::ostream* os) { *os << c.nombre; }
+
+class Hud : public PruebaRender, public ::testing::WithParamInterface<CasoHud> {};
+
+TEST_P(Hud, EtiquetasYValoresEnSusFilas) {
+    const CasoHud& caso = GetParam();
+    G.modo_juego = caso.modo;
+    G.score = 1234;
+    G.nivel = 3;
+    G.vidas = 2;
+    G.tiempo_total_ms = 60000;
+    reloj->avanzar(65000);  // level time 01:05, total 02:05
+    objeto(3, 1, 1, 1, 1, nullptr);
+    objeto(ID_BOMBA_CUANTICA, 2, 2, 1, 1, nullptr);
+    objeto(3, 3, 3, 1, 1, nullptr).viva = false;
+    if (caso.con_records) G.HIGHSCORES.push_back(EntradaHighscore{"ABC", 987, 4, 1000});
+    dibujar();
+    for (const FilaHud& f : caso.filas) {
+        if (f.valor)
+            EXPECT_TRUE(texto_en(f.texto, "ShareTechMono-regular.ttf", f.tam, f.color, 12, f.y, true));
+        else
+            EXPECT_TRUE(texto_en(f.texto, "FiraMono-regular.ttf", 14, Color{180, 180, 180}, 12, f.y, false));
+    }
+    for (int y : caso.separadores) {
+        EXPECT_EQ(hud(12, y), (Color{60, 60, 60})) << "separator at y " << y;
+        EXPECT_EQ(hud(100, y), (Color{60, 60, 60})) << "separator at y " << y;
+        EXPECT_EQ(hud(11, y), NEGRO);
+    }
+    // Background, border and panel.
+    EXPECT_EQ(hud(0, 0), (Color{20, 20, 20})) << "outside the rounded border's corner";
+    EXPECT_EQ(hud(0, 100), (Color{255, 255, 0}));
+    EXPECT_EQ(hud(2, 100), (Color{255, 255, 0}));
+    EXPECT_EQ(hud(3, 100), (Color{20, 20, 20})) << "one column of background inside the border";
+    EXPECT_EQ(hud(4, 100), NEGRO);
+    EXPECT_EQ(hud(111, 100), (Color{255, 255, 0}));
+    EXPECT_EQ(hud(108, 100), NEGRO);
+}
+
+std::vector<FilaHud> filas_desde(int y0, bool arcade) {
+    std::vector<FilaHud> f = {{"PUNTOS", y0, false}, {"1234", y0 + 18, true},
+                              {"NIVEL", y0 + 50, false}, {"3", y0 + 50, true}};
+    int y = y0 + 82;
+    if (arcade) {
+        f.push_back({"VIDAS", y, false});
+        f.push_back({"2", y, true});
+        y += 38;
+    }
+    std::vector<FilaHud> resto = {{"TIEMPO TOTAL", y, false}, {"02:05", y + 18, true},
+                                  {"TIEMPO NIVEL", y + 50, false}, {"01:05", y + 68, true},
+                                  {"OBJETOS", y + 100, false}, {"2", y + 118, true}};
+    f.insert(f.end(), resto.begin(), resto.end());
+    return f;
+}
+
+std::vector<FilaHud> con_mejor(std::vector<FilaHud> f) {
+    f.insert(f.begin(), {{"MEJOR", 16, false}, {"987", 34, true, 18, Color{255, 200, 0}}});
+    return f;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modos, Hud,
+    ::testing::Values(CasoHud{"solitario", MODO_SOLITARIO, false, filas_desde(16, false), {}},
+                      CasoHud{"arcade", MODO_ARCADE, false, filas_desde(16, true), {126}},
+                      CasoHud{"solitario_con_record", MODO_SOLITARIO, true, con_mejor(filas_desde(98, false)), {66}},
+                      CasoHud{"arcade_con_record", MODO_ARCADE, true, con_mejor(filas_desde(98, true)), {66, 208}}),
+    [](const ::testing::TestParamInfo<CasoHud>& i) { return std::string(i.param.nombre); });
+
+TEST_F(PruebaRender, LasFuentesDelHudCambianEnLosUmbrales) {
+    struct Caso { int64_t score; int nivel; int tam_score; int tam_nivel; };
+    for (const Caso c : {Caso{9999999, 9999, 20, 20}, Caso{10000000, 10000, 18, 14}}) {
+        G.score = c.score;
+        G.nivel = c.nivel;
+        dibujar();
+        EXPECT_TRUE(texto_en(std::to_string(c.score), "ShareTechMono-regular.ttf", c.tam_score,
+                             Color{255, 255, 0}, 12, 34, true));
+        EXPECT_TRUE(texto_en(std::to_string(c.nivel), "ShareTechMono-regular.ttf", c.tam_nivel,
+                             Color{255, 255, 0}, 12, 66, true));
+    }
+}
+
+TEST_F(PruebaRender, ElHudSaleIgualConLaCacheLlenaYVacia) {
+    G.score = 4321;
+    dibujar();
+    Superficie primera = crear_superficie_opaca(HUD_W, GAME_H);
+    blit(G.surface_hud.get(), primera.get(), 0, 0);
+    soltar_cache_render();
+    dibujar();
+    for (int y = 0; y < GAME_H; ++y)
+        for (int x = 0; x < HUD_W; ++x)
+            ASSERT_EQ(leer_pixel(G.surface_hud.get(), x, y), leer_pixel(primera.get(), x, y)) << x << ", " << y;
+    // A changed value is redrawn, not taken from the cache.
+    G.score = 4322;
+    dibujar();
+    EXPECT_TRUE(texto_en("4322", "ShareTechMono-regular.ttf", 20, Color{255, 255, 0}, 12, 34, true));
+}
+
+// ---------------------------------------------------------------- minimap
+
+TEST_F(PruebaRender, ElMinimapaMarcaObjetosYElHoyo) {
+    constexpr Color VERDE{0, 255, 0}, AMBAR{255, 200, 0};
+    objeto(3, 10, 20, 1, 1, nullptr);                  // centre (10.5, 20.5) -> (29, 512)
+    objeto(ID_BOMBA_CUANTICA, 40, 40, 1, 1, nullptr);  // never marked
+    objeto(3, 60, 10, 1, 1, nullptr).viva = false;     // never marked
+    objeto(3, -4, 10, 1, 1, nullptr);                  // centre -3.5 -> px -1: off the map square
+    G.HX = G.HY = 64;                                  // -> (56, 534)
+    dibujar();
+    EXPECT_EQ(hud(29, 512), AMBAR);
+    EXPECT_EQ(hud(56, 534), VERDE);
+    EXPECT_EQ(hud(24 + 20, 502 + 20), NEGRO) << "the bomb";
+    EXPECT_EQ(hud(24 + 30, 502 + 5), NEGRO) << "the swallowed object";
+    for (auto [x, y] : {std::pair{24, 502}, std::pair{87, 502}, std::pair{24, 565}, std::pair{87, 565},
+                        std::pair{50, 502}, std::pair{87, 530}})
+        EXPECT_EQ(hud(x, y), VERDE) << "frame at (" << x << ", " << y << ")";
+    EXPECT_EQ(hud(25, 503), NEGRO);
+    EXPECT_EQ(hud(23, 530), NEGRO) << "the panel, left of the minimap";
+    EXPECT_EQ(hud(30, 501), NEGRO);
+    EXPECT_EQ(hud(24, 507), VERDE) << "nothing drawn for the object off the square";
+}
+
+TEST_F(PruebaRender, EnUnMapaPequenoElBordeSeMarca) {
+    G.MAPW = G.MAPH = 48;  // 0.75 tiles per minimap pixel
+    objeto(3, 47, 0, 1, 1, nullptr);  // 47.5 / 0.75 = 63.33 -> the frame's right column
+    G.HX = 47;
+    G.HY = 47;  // -> 62
+    dibujar();
+    EXPECT_EQ(hud(87, 502), (Color{255, 200, 0}));
+    EXPECT_EQ(hud(24 + 62, 502 + 62), (Color{0, 255, 0}));
+    EXPECT_EQ(hud(24 + 62, 502 + 61), NEGRO);
+}
+
+// ---------------------------------------------------------------- layout and presentation
+
+struct CasoDisposicion {
+    int sw, sh;
+    double escala;
+    SDL_Rect juego, hud;
+};
+
+void PrintTo(const CasoDisposicion& c, std::ostream* os) { *os << c.sw << " × " << c.sh; }
+
+class Disposiciones : public PruebaRender, public ::testing::WithParamInterface<CasoDisposicion> {};
+
+// 880 × 576 and wider keep the scaled-HUD block as it always was; narrower
+// displays fit the play field beside the HUD as drawn, so the block stays whole.
+INSTANTIATE_TEST_SUITE_P(
+    Pantallas, Disposiciones,
+    ::testing::Values(CasoDisposicion{880, 576, 1.0, {0, 0, 768, 576}, {768, 0, 112, 576}},
+                      CasoDisposicion{1760, 1152, 2.0, {0, 0, 1536, 1152}, {1536, 0, 224, 1152}},
+                      CasoDisposicion{1920, 1080, 1.875, {135, 0, 1440, 1080}, {1575, 0, 210, 1080}},
+                      CasoDisposicion{1366, 768, 1024.0 / 768, {96, 0, 1024, 768}, {1120, 0, 149, 768}},
+                      CasoDisposicion{1280, 800, 1066.6666666666667 / 768, {29, 0, 1066, 800}, {1095, 0, 155, 800}},
+                      CasoDisposicion{1024, 768, 875.0 / 768, {0, 56, 875, 656}, {875, 0, 149, 768}},
+                      CasoDisposicion{1280, 1024, 1081.0 / 768, {0, 107, 1081, 810}, {1081, 0, 199, 1024}},
+                      CasoDisposicion{1600, 1200, 1367.0 / 768, {0, 87, 1367, 1025}, {1367, 0, 233, 1200}}),
+    [](const ::testing::TestParamInfo<CasoDisposicion>& i) {
+        return std::to_string(i.param.sw) + "x" + std::to_string(i.param.sh);
+    });
+
+bool rect_igual(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+TEST_P(Disposiciones, TablaDeLaPantallaCompleta) {
+    const CasoDisposicion& c = GetParam();
+    const Disposicion d = calcular_disposicion(c.sw, c.sh, true);
+    EXPECT_NEAR(d.escala_juego, c.escala, 1e-12);
+    EXPECT_TRUE(rect_igual(d.juego, c.juego)) << d.juego.x << ", " << d.juego.y << ", " << d.juego.w << " × " << d.juego.h;
+    EXPECT_TRUE(rect_igual(d.hud, c.hud)) << d.hud.x << ", " << d.hud.y << ", " << d.hud.w << " × " << d.hud.h;
+    EXPECT_EQ(d.hud.x, d.juego.x + d.juego.w) << "side by side";
+    EXPECT_GE(d.juego.x, 0) << "the block fits the display";
+    EXPECT_LE(d.hud.x + d.hud.w, c.sw);
+}
+
+// The presentation shows each play-field point at the display pixel that
+// punto_a_ventana gives for it, and the HUD whole, with black around the block.
+TEST_P(Disposiciones, PuntoAVentanaCaeDondeSePresentaElCampo) {
+    const CasoDisposicion& c = GetParam();
+    Superficie pantalla = crear_superficie_opaca(c.sw, c.sh);
+    rellenar(pantalla.get(), Color{7, 7, 7});
+    G.screen = pantalla.get();
+    G.SCREEN_W = c.sw;
+    G.SCREEN_H = c.sh;
+    G.fullscreen = true;
+    costuras().voltear = [] {};
+    G.MX = 10.5;
+    G.MY = 8.25;
+    G.zoom_factor = 1.5;
+    // A marker block of 16 × 16 play-field px, drawn straight on the play field.
+    rellenar(G.surface_game.get(), Color{0, 0, 0});
+    rellenar_rect(G.surface_game.get(), SDL_Rect{400, 300, 16, 16}, ROJO);
+    rellenar(G.surface_hud.get(), AZUL);
+    presentar_en_pantalla();
+    costuras().voltear = nullptr;
+
+    // World point of play-field (408, 308): x = 408 / 1.5 + 252 = 524, y = 308 / 1.5 + 198.
+    const auto [sx, sy] = punto_a_ventana(524.0, 308.0 / 1.5 + 198.0);
+    const Disposicion d = disposicion_actual();
+    EXPECT_EQ(sx, static_cast<int>(d.juego.x + 408 * d.escala_juego));
+    EXPECT_EQ(sy, static_cast<int>(d.juego.y + 308 * d.escala_juego));
+    EXPECT_EQ(leer_pixel(pantalla.get(), sx, sy), ROJO);
+    // The corners of the play field map onto the play field's rectangle.
+    const auto [x0, y0] = punto_a_ventana(252.0, 198.0);
+    EXPECT_EQ(x0, d.juego.x);
+    EXPECT_EQ(y0, d.juego.y);
+    const auto [x1, y1] = punto_a_ventana(252.0 + GAME_W / 1.5, 198.0 + GAME_H / 1.5);
+    EXPECT_NEAR(x1, d.juego.x + d.juego.w, 1);
+    EXPECT_NEAR(y1, d.juego.y + d.juego.h, 1);
+    // The HUD is on the display whole, down to its last column.
+    EXPECT_EQ(leer_pixel(pantalla.get(), d.hud.x, 0), AZUL);
+    EXPECT_EQ(leer_pixel(pantalla.get(), d.hud.x + d.hud.w - 1, c.sh - 1), AZUL);
+    // Black wherever the block does not reach.
+    if (d.juego.x > 0) {
+        EXPECT_EQ(leer_pixel(pantalla.get(), d.juego.x - 1, c.sh / 2), NEGRO);
+    }
+    if (d.hud.x + d.hud.w < c.sw) {
+        EXPECT_EQ(leer_pixel(pantalla.get(), c.sw - 1, 0), NEGRO);
+    }
+    if (d.juego.y > 0) {
+        EXPECT_EQ(leer_pixel(pantalla.get(), d.juego.x + 5, 0), NEGRO);
+        EXPECT_EQ(leer_pixel(pantalla.get(), d.juego.x + 5, c.sh - 1), NEGRO);
+    }
+}
+
+TEST_F(PruebaRender, PuntoAVentanaEnVentanaYEnPantallaCompleta) {
+    struct Caso { bool completa; int sw, sh; double mx, my, zoom, x, y; int sx, sy; };
+    const Caso casos[] = {
+        {false, 880, 576, 0, 0, 1.0, 100.7, 50.2, 100, 50},
+        {false, 880, 576, 0, 0, 1.0, -0.5, 10, 0, 10},       // cut toward zero
+        {false, 880, 576, 0, 0, 1.0, -1.5, 10, -1, 10},
+        {false, 880, 576, 10.5, 8.25, 1.0, 500, 400, 248, 202},
+        {false, 880, 576, 48, 52, 2.0, 1548, 1548, 792, 600},  // below the window: not clamped
+        {true, 1920, 1080, 0, 0, 1.0, 384, 288, 855, 540},
+        {true, 1920, 1080, 10.5, 8.25, 1.5, 500, 400, 832, 568},
+        {true, 1920, 1080, 48, 52, 1.0, 1548, 1548, 877, 562},
+        {true, 1280, 1024, 0, 0, 1.0, 384, 288, 540, 512},
+        {true, 1024, 768, 0, 0, 1.0, 0, 0, 0, 56},
+    };
+    for (const Caso& c : casos) {
+        G.fullscreen = c.completa;
+        G.SCREEN_W = c.sw;
+        G.SCREEN_H = c.sh;
+        G.MX = c.mx;
+        G.MY = c.my;
+        G.zoom_factor = c.zoom;
+        EXPECT_EQ(punto_a_ventana(c.x, c.y), std::make_pair(c.sx, c.sy))
+            << c.sw << " × " << c.sh << (c.completa ? " fullscreen" : " window") << ", point (" << c.x << ", " << c.y << ")";
+    }
+}
+
+TEST_F(PruebaRender, EnVentanaSeCopianLasDosSuperficiesTalCual) {
+    G.hpx = G.hpy = -5000;
+    G.MX = 0.5;
+    dibujar();
+    EXPECT_EQ(leer_pixel(G.screen, 0, 0), CLARO);
+    EXPECT_EQ(leer_pixel(G.screen, 767, 0), juego(767, 0));
+    EXPECT_EQ(leer_pixel(G.screen, 768, 100), (Color{255, 255, 0})) << "the HUD's border";
+    EXPECT_EQ(leer_pixel(G.screen, 879, 575), hud(111, 575));
+}
+
+TEST_F(PruebaRender, LaCacheAguantaUnReinicioDelEstado) {
+    dibujar();
+    reiniciar_estado();
+    preparar_pantalla_de_prueba();
+    G.TILE_SUELO_SURFACE = generar_tile_suelo(ROJO, AZUL);
+    G.MX = G.MY = 0;
+    G.zoom_activo = false;
+    G.zoom_factor = 1.0;
+    G.hpx = G.hpy = -5000;
+    dibujar();
+    EXPECT_EQ(juego(0, 0), ROJO) << "the new level's tile, not the floor laid out before";
+    EXPECT_EQ(juego(12, 0), AZUL);
+    soltar_cache_render();
+}
+
+}  // namespace
