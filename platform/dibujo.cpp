@@ -257,6 +257,10 @@ Color leer_pixel(SDL_Surface* s, int x, int y) {
     return c;
 }
 
+SDL_Rect rect_real(double x, double y, double w, double h) {
+    return SDL_Rect{a_px(x), a_px(y), a_px(w), a_px(h)};
+}
+
 void rellenar(SDL_Surface* s, Color c) {
     Bloqueo bloqueo(s);
     if (SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a)) != 0)

@@ -40,9 +40,9 @@ SDL_Surface* de_32_bits(SDL_Surface* src, Superficie& copia) {
 }
 
 // A new w x h surface in src's format carrying its blend mode, alpha and colour
-// modulation and colour key; every pixel 0 (transparent, or black when opaque) or
-// the colour key.
-Superficie nueva_como(SDL_Surface* src, int w, int h) {
+// modulation and colour key; unless `en_blanco` is false (the caller writes every
+// pixel), every pixel 0 (transparent, or black when opaque) or the colour key.
+Superficie nueva_como(SDL_Surface* src, int w, int h, bool en_blanco = true) {
     Superficie s(exigir(SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 0), std::max(h, 0), 32,
                                                        src->format->format),
                         "SDL_CreateRGBSurfaceWithFormat"));
@@ -56,7 +56,7 @@ Superficie nueva_como(SDL_Surface* src, int w, int h) {
     SDL_SetSurfaceColorMod(s.get(), r, g, b);
     Uint32 clave = 0;
     if (SDL_GetColorKey(src, &clave) == 0) SDL_SetColorKey(s.get(), SDL_TRUE, clave);
-    if (w > 0 && h > 0 && SDL_FillRect(s.get(), nullptr, clave) != 0) fallo_sdl("SDL_FillRect");
+    if (en_blanco && w > 0 && h > 0 && SDL_FillRect(s.get(), nullptr, clave) != 0) fallo_sdl("SDL_FillRect");
     return s;
 }
 
@@ -72,8 +72,8 @@ Superficie escalar(SDL_Surface* src_original, int w, int h) {
     Superficie copia;
     SDL_Surface* src = de_32_bits(src_original, copia);
     if (w <= 0 || h <= 0) return nueva_como(src, 0, 0);
-    Superficie dst = nueva_como(src, w, h);
-    if (src->w <= 0 || src->h <= 0) return dst;
+    if (src->w <= 0 || src->h <= 0) return nueva_como(src, w, h);
+    Superficie dst = nueva_como(src, w, h, false);
 
     std::vector<int> columnas(static_cast<size_t>(w));
     for (int x = 0; x < w; ++x) columnas[static_cast<size_t>(x)] = muestra(x, src->w, w);

@@ -1,15 +1,32 @@
 #pragma once
 // Surface transforms: scaling and rotation. Each returns a new surface in the
-// source's pixel format (or ARGB8888 for rotations of pictures with alpha).
+// source's pixel format when it has 32 bits per pixel (any other depth comes back
+// as ARGB8888), with the source's blend mode, alpha and colour modulation and
+// colour key.
 #include "platform/sdl_recursos.h"
 
-// Nearest-neighbour scaling to w × h (w or h <= 0 gives a 0 × 0 surface).
+// Nearest-neighbour scaling to w × h (w or h <= 0 gives a 0 × 0 surface). Each new
+// pixel copies the source pixel under its centre: column x takes source column
+// floor((x + 0.5) · src_w / w), so doubling repeats every pixel twice and halving
+// keeps the odd columns and rows.
 Superficie escalar(SDL_Surface* src, int w, int h);
 
-// Smooth (bilinear) scaling to w × h.
+// Smooth (bilinear) scaling to w × h (w or h <= 0 gives a 0 × 0 surface).
 Superficie escalar_suave(SDL_Surface* src, int w, int h);
 
-// Rotation by `grados` degrees, counter-clockwise for a positive angle, into a box
-// just large enough to hold the turned picture; the corners the picture does not
-// reach are transparent (or the source's colour key / black for opaque surfaces).
+// Rotation by `grados` degrees, counter-clockwise on screen for a positive angle,
+// into a box just large enough to hold the turned picture; the corners the picture
+// does not reach are transparent (or the source's colour key / black for opaque
+// surfaces).
+//  - Multiples of 90° (after reducing the angle to [0°, 360°)) are exact: a copy or
+//    a quarter turn of every pixel, in a w × h or h × w box.
+//  - Any other angle a: with C = |cos a| and S = |sin a|, the box is
+//      width  = ceil(w·C + h·S), plus 1 when that differs from w in parity,
+//      height = ceil(w·S + h·C), plus 1 when that differs from h in parity.
+//    The parity keeps the box centre on the picture centre's pixel grid, so a
+//    picture spinning in place about a whole-pixel centre does not wobble. The box
+//    depends only on C and S: ±a and 180° ± a give the same box. Each box pixel
+//    takes the source pixel under its centre turned back about the box centre onto
+//    the picture's centre (nearest neighbour), or stays background.
+// A non-finite angle turns by 0°.
 Superficie rotar(SDL_Surface* src, double grados);
