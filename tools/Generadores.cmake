@@ -48,7 +48,7 @@ function(glotovor_generar_mp3 nombre)
   add_custom_command(OUTPUT ${mp3}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generados
     COMMAND glotovor_generar_sonido ${nombre} ${wav}
-    COMMAND ${GLOTOVOR_LAME} --quiet --noreplaygain -q 2 -b 192 -m j ${wav} ${mp3}.tmp
+    COMMAND ${GLOTOVOR_LAME} --quiet --noreplaygain -b 192 -m j ${wav} ${mp3}.tmp
     COMMAND ${CMAKE_COMMAND} -E rename ${mp3}.tmp ${mp3}
     COMMAND ${CMAKE_COMMAND} -E rm -f ${wav}
     DEPENDS glotovor_generar_sonido

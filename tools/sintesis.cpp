@@ -224,6 +224,13 @@ std::vector<double> tocar(const Instrumento& ins, double frecuencia, double sost
 namespace {
 std::vector<double> muestras(double segundos) { return std::vector<double>(static_cast<size_t>(segundos * TASA), 0.0); }
 double tiempo(size_t i) { return static_cast<double>(i) / TASA; }
+
+// Fades the last 10 ms to zero, so a hit cut at the end of its buffer does not click.
+std::vector<double> cerrar(std::vector<double> s) {
+    const size_t cola = std::min(s.size(), static_cast<size_t>(TASA / 100));
+    for (size_t k = 0; k < cola; ++k) s[s.size() - 1 - k] *= static_cast<double>(k) / static_cast<double>(cola);
+    return s;
+}
 }  // namespace
 
 std::vector<double> bombo(double velocidad, Azar& azar) {
@@ -237,7 +244,7 @@ std::vector<double> bombo(double velocidad, Azar& azar) {
         s[i] = std::tanh(1.6 * (cuerpo + golpe)) / std::tanh(1.6) * velocidad;
         fase = envolver_fase(fase + f / TASA);
     }
-    return s;
+    return cerrar(std::move(s));
 }
 
 std::vector<double> caja(double velocidad, Azar& azar) {
@@ -251,7 +258,7 @@ std::vector<double> caja(double velocidad, Azar& azar) {
         const double ruido = filtro.alto() * std::exp(-t * 17.0);
         s[i] = (0.55 * tono + 0.75 * ruido) * std::min(1.0, t / 0.0008) * velocidad;
     }
-    return s;
+    return cerrar(std::move(s));
 }
 
 std::vector<double> charles(double velocidad, bool abierto, Azar& azar) {
@@ -264,7 +271,7 @@ std::vector<double> charles(double velocidad, bool abierto, Azar& azar) {
         filtro.procesar(azar.bipolar());
         s[i] = filtro.alto() * std::exp(-t * caida) * std::min(1.0, t / 0.0005) * velocidad;
     }
-    return s;
+    return cerrar(std::move(s));
 }
 
 std::vector<double> platillo(double velocidad, Azar& azar) {
@@ -276,7 +283,7 @@ std::vector<double> platillo(double velocidad, Azar& azar) {
         filtro.procesar(azar.bipolar());
         s[i] = filtro.alto() * (0.75 * std::exp(-t * 2.6) + 0.25 * std::exp(-t * 18.0)) * std::min(1.0, t / 0.001) * velocidad;
     }
-    return s;
+    return cerrar(std::move(s));
 }
 
 std::vector<double> tambor(double frecuencia, double velocidad, Azar& azar) {
@@ -288,7 +295,7 @@ std::vector<double> tambor(double frecuencia, double velocidad, Azar& azar) {
         s[i] = (std::sin(2.0 * PI * fase) * std::exp(-t * 9.0) + azar.bipolar() * 0.15 * std::exp(-t * 60.0)) * velocidad;
         fase = envolver_fase(fase + f / TASA);
     }
-    return s;
+    return cerrar(std::move(s));
 }
 
 // ---- Effects -----------------------------------------------------------------
