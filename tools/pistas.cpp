@@ -85,7 +85,7 @@ Instrumento instrumento(Timbre t) {
             i.vibrato_hz = 5.5; i.vibrato_semitonos = 0.12; i.vibrato_retardo = 0.3;
             break;
         case Timbre::FLAUTA:
-            i.onda = Onda::TRIANGULO; i.corte = 4000; i.sub = 0.0;
+            i.onda = Onda::TRIANGULO; i.corte = 4000;
             i.env = {0.04, 0.3, 0.8, 0.15};
             i.vibrato_hz = 5.0; i.vibrato_semitonos = 0.15; i.vibrato_retardo = 0.25;
             break;
@@ -131,15 +131,21 @@ constexpr std::string_view CADENCIA = "x-x-x---";  // the last bar of a section:
 constexpr int GRADO_MIN = 2, GRADO_MAX = 12, GRADO_CENTRO = 7;
 
 struct Pulso {  // one onset of a rhythm
-    int corchea;   // eighth within the rhythm
-    int largo;     // eighths until the next onset or rest
+    int corchea;   // step (an eighth) within the rhythm
+    int largo;     // steps the note lasts
 };
 
+// Onsets of a rhythm written one character per step: '-' holds the note
+// before it, '.' rests, any other character starts a note.
 std::vector<Pulso> leer_ritmo(std::string_view r) {
     std::vector<Pulso> pulsos;
     for (int e = 0; e < static_cast<int>(r.size()); ++e) {
-        if (r[e] == 'x') pulsos.push_back({e, 1});
-        else if (r[e] == '-' && !pulsos.empty() && pulsos.back().corchea + pulsos.back().largo == e) ++pulsos.back().largo;
+        const char c = r[static_cast<size_t>(e)];
+        if (c == '-') {
+            if (!pulsos.empty() && pulsos.back().corchea + pulsos.back().largo == e) ++pulsos.back().largo;
+        } else if (c != '.') {
+            pulsos.push_back({e, 1});
+        }
     }
     return pulsos;
 }
@@ -246,7 +252,7 @@ private:
         i.corte = 300 + 60 * p_.intensidad; i.corte_env = 700 + 250 * p_.intensidad; i.corte_caida = 9; i.resonancia = 0.25;
         i.env = {0.004, 0.4, 0.65, 0.05};
         const int raiz = en_ventana(acorde, p_.tonica - 17);  // between a fifth and an octave and a half below the tonic
-        for (const auto& pul : leer_ritmo_figura(figura)) {
+        for (const auto& pul : leer_ritmo(figura)) {
             int m = raiz;
             if (figura[static_cast<size_t>(pul.corchea)] == 'o') m += 12;
             if (figura[static_cast<size_t>(pul.corchea)] == 'f') m += 7;
@@ -254,15 +260,6 @@ private:
             const auto nota = tocar(i, frecuencia_midi(m), segundos(pul.largo * 0.5) * 0.85, vel, azar_);
             seco_.sumar(nota, muestra(pulso + pul.corchea * 0.5), 0.42, 0.0);
         }
-    }
-
-    static std::vector<Pulso> leer_ritmo_figura(std::string_view f) {
-        std::vector<Pulso> pulsos;
-        for (int e = 0; e < static_cast<int>(f.size()); ++e) {
-            if (f[static_cast<size_t>(e)] == '-' && !pulsos.empty()) ++pulsos.back().largo;
-            else if (f[static_cast<size_t>(e)] != '.') pulsos.push_back({e, 1});
-        }
-        return pulsos;
     }
 
     void arpegio(double pulso, int acorde) {

@@ -29,8 +29,9 @@ private:
     uint64_t estado_;
 };
 
-// Stereo sample tape. A circular tape wraps every write past its end to its
-// start, so a note still sounding at the loop point is heard at the start.
+// Stereo sample tape (float samples, full scale ±1). A circular tape wraps
+// every write past its end to its start, so a note still sounding at the loop
+// point is heard at the start; a plain tape drops what falls outside it.
 class Cinta {
 public:
     Cinta(size_t muestras, bool circular);
