@@ -45,6 +45,8 @@ void preparar_pantalla_de_prueba(int w, int h) {
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // The dummy window never has the input focus; controller input must still count.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     testing::InitGoogleTest(&argc, argv);
     testing::AddGlobalTestEnvironment(new EntornoMedios);
     return RUN_ALL_TESTS();

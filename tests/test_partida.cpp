@@ -66,7 +66,7 @@ protected:
         SDL_JoystickSetVirtualHat(mando_, 0, hat);
         SDL_JoystickSetVirtualAxis(mando_, 0, eje_x);
         SDL_JoystickSetVirtualAxis(mando_, 1, eje_y);
-        SDL_JoystickUpdate();
+        SDL_PumpEvents();
         vaciar_eventos();
     }
 
@@ -142,7 +142,7 @@ TEST_F(Partida, PausaDelMandoConMenuTerminaElFotogramaAlMomento) {
     conectar_mando();
     fijar_mando(SDL_HAT_CENTERED, 0, 0);
     SDL_JoystickSetVirtualButton(mando_, 7, SDL_PRESSED);
-    SDL_JoystickUpdate();
+    SDL_PumpEvents();
     guion_.tecla(SDLK_DOWN).tecla(SDLK_RETURN);
     teclado_.pulsar(SDL_SCANCODE_RIGHT);
     const double x0 = G.hpx;
@@ -207,6 +207,7 @@ TEST_F(Partida, UmbralesDeVidaExtra) {
         EXPECT_EQ(G.MENSAJES.size(), c.vidas == 4 ? 1u : 0u);
     }
     G.modo_juego = MODO_SOLITARIO;
+    G.vidas = 3;
     G.next_extra_life = 1000000;
     G.score = 5000000;
     detectar_si_vida_extra();
