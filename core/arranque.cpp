@@ -7,6 +7,7 @@
 #include "core/video.h"
 #include "platform/costuras.h"
 #include "platform/salida.h"
+#include "render/frame.h"
 #include "render/suelo.h"
 #include "screens/pantallas.h"
 #include "title/titulo.h"
@@ -145,6 +146,7 @@ void bucle_sesion() {
 }
 
 void apagar_medios() {
+    soltar_cache_render();
     soltar_recursos_de_medios();
     if (SDL_WasInit(SDL_INIT_AUDIO)) {
         Mix_HaltMusic();
