@@ -185,7 +185,9 @@ TEST_F(Partida, ReglaDeContactoConElRival) {
         EXPECT_TRUE(jugar_fotograma());
         EXPECT_EQ(G.score, c.puntos) << c.radio_rival << " at " << c.distancia;
         EXPECT_EQ(G.vidas, c.catastrofe ? 2 : 3) << c.radio_rival;
-        if (c.puntos > 0) EXPECT_EQ(G.nemesis, nullptr);
+        if (c.puntos > 0) {
+            EXPECT_EQ(G.nemesis, nullptr) << "the eaten rival is gone";
+        }
     }
 }
 
