@@ -73,3 +73,19 @@ pixel() {
     import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -n1 |
         sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
 }
+
+# md5 of a rectangle of the screen (WxH+X+Y), to see whether it changed.
+huella() { import -window root -crop "$1" -depth 8 rgb:- | md5sum | cut -d' ' -f1; }
+
+# Along a line of the screen, the first and last position whose pixel is black
+# (all channels below 12): "horizontal Y X0 X1" or "vertical X Y0 Y1".
+extremos_negros() {
+    local eje=$1 fijo=$2 desde=$3 hasta=$4 geo
+    if [ "$eje" = horizontal ]; then geo="$((hasta - desde + 1))x1+$desde+$fijo"
+    else geo="1x$((hasta - desde + 1))+$fijo+$desde"; fi
+    import -window root -crop "$geo" -depth 8 txt:- | tail -n +2 |
+        awk -v eje="$eje" -v desde="$desde" -F'[ :,()]+' '
+            { pos = (eje == "horizontal") ? $1 : $2
+              if ($4 < 12 && $5 < 12 && $6 < 12) { if (min == "") min = pos; max = pos } }
+            END { print min + desde, max + desde }'
+}

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Playing solitario as a player would: the hole sits at the centre of the view
+# once the level-start zoom settles, the HUD and minimap are in place, holding an
+# arrow key swallows objects and raises the score, F11 switches to the window and
+# back, and Escape's "SALIR AL MENÚ" returns to the splash and the title.
+source "$(dirname "$0")/comun.sh"
+JUEGO=$1
+
+# 880 × 576 makes fullscreen a 1:1 copy of the play field beside the HUD.
+iniciar_x 880x576
+iniciar_juego "$JUEGO"
+id=$(esperar_ventana)
+sleep 3                      # the splash lasts 1.9 s
+tecla Return                 # "MODO SOLITARIO"
+sleep 5                      # the level-start zoom takes 100 frames
+
+# The hole's dark rim is centred on play-field (396, 300).
+read -r x0 x1 < <(extremos_negros horizontal 300 300 500)
+read -r y0 y1 < <(extremos_negros vertical 396 200 400)
+cx=$(( (x0 + x1) / 2 )); cy=$(( (y0 + y1) / 2 ))
+[ $((cx - 396)) -ge -2 ] && [ $((cx - 396)) -le 2 ] || fallar "hole centre x $cx (rim $x0..$x1)"
+[ $((cy - 300)) -ge -2 ] && [ $((cy - 300)) -le 2 ] || fallar "hole centre y $cy (rim $y0..$y1)"
+
+# The HUD's yellow border, and the hole's green dot on the minimap.
+[ "$(pixel 769 300)" = "255,255,0" ] || fallar "HUD border: $(pixel 769 300)"
+[ "$(pixel $((768 + 56)) 534)" = "0,255,0" ] || fallar "minimap hole dot: $(pixel 824 534)"
+
+# Holding an arrow key moves the hole, swallows and raises the score.
+puntos=$(huella 90x22+780+34)
+xdotool keydown Right; sleep 3; xdotool keyup Right
+sleep 0.3
+[ "$(huella 90x22+780+34)" != "$puntos" ] || fallar "the score did not change"
+
+# F11: an 880 × 576 window, and back to fullscreen.
+tecla F11; sleep 1.5
+geom=$(xdotool getwindowgeometry "$id" | sed -n 's/.*Geometry: //p')
+[ "$geom" = "880x576" ] || fallar "window after F11: $geom"
+tecla F11; sleep 1.5
+
+# Escape, then "SALIR AL MENÚ": the splash shows again, then the title.
+tecla Escape; sleep 0.5
+tecla Down Return; sleep 0.8
+splash=$(pixel 20 20)
+[ "$splash" != "0,0,0" ] || fallar "no splash after leaving the game"
+sleep 3
+tecla Return; sleep 2      # the title answers: a new game starts
+terminar_juego_con_exito
+echo "partida: OK"
