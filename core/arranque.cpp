@@ -17,14 +17,13 @@
 #include <cstdio>
 #include <exception>
 
-namespace {
-
-// The audio device opens once, before the rest of the media layer, in the one
-// format the game's computed sounds use; SDL converts for the hardware.
 void abrir_audio() {
+    // No format change is allowed: SDL converts for the hardware.
     if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0)
         fallo_sdl("No se pudo abrir el audio");
 }
+
+namespace {
 
 void iniciar_medios() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) fallo_sdl("SDL_Init");

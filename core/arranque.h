@@ -7,6 +7,10 @@
 // always shut down in order before it returns.
 int ejecutar_juego();
 
+// Opens the audio device once, in the one format the game's computed sounds
+// use: 44,100 Hz, signed 16-bit, stereo. Failure is fatal.
+void abrir_audio();
+
 // The start-up sequence; ends by entering the outer loop.
 void arranque();
 

@@ -1,4 +1,5 @@
 // The core's shared operations, start-up values, display switching, camera and zoom.
+#include "core/arranque.h"
 #include "core/camara.h"
 #include "core/operaciones.h"
 #include "core/video.h"
@@ -133,6 +134,21 @@ TEST_F(Nucleo, RelojDeFotogramasNuncaPasaDeTreintaPorSegundo) {
     // 300 frames at no more than 30 per second take at least 10 s.
     EXPECT_GE(ticks_ms() - inicio, 10000);
     EXPECT_LE(ticks_ms() - inicio, 10000 + 300);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Audio, ElDispositivoSeAbreEnElFormatoDeLosSonidos) {
+    Mix_CloseAudio();  // the suite's own device, opened the same way
+    abrir_audio();
+    int frecuencia = 0, canales = 0;
+    Uint16 formato = 0;
+    ASSERT_EQ(Mix_QuerySpec(&frecuencia, &formato, &canales), 1);
+    EXPECT_EQ(frecuencia, 44100);
+    EXPECT_EQ(formato, AUDIO_S16SYS);
+    EXPECT_EQ(canales, 2);
 }
 
 }  // namespace
