@@ -1,0 +1,106 @@
+// Outlined text: the picture is the text over four diagonal copies in the border colour.
+#include "platform/dibujo.h"
+#include "render/texto.h"
+#include "tests/entorno.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+class TextoConBorde : public PruebaConEstado {
+protected:
+    Fuente fuente = abrir_fuente("Nunito-Black.ttf", 60);
+};
+
+constexpr Color AMARILLO{255, 255, 0};
+constexpr Color AZUL{0, 0, 255};
+
+// SDL's blender rounds with shifts: a solid pixel over a partly covered one can come
+// out a few steps short of full, and each later faint copy over it takes a step more.
+::testing::AssertionResult cerca(Color c, Color esperado) {
+    const auto d = [](Uint8 a, Uint8 b) { return std::abs(int{a} - int{b}); };
+    if (std::max({d(c.r, esperado.r), d(c.g, esperado.g), d(c.b, esperado.b), d(c.a, esperado.a)}) <= 6)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got (" << int{c.r} << ", " << int{c.g} << ", " << int{c.b} << ", "
+                                         << int{c.a} << ")";
+}
+
+TEST_F(TextoConBorde, EsCuatroPixelesMayorQueElTexto) {
+    for (const char* texto : {"GLOTOVOR", "I", "MMMMMMMMMMMM"}) {
+        Superficie base = render_texto(fuente.get(), texto, AMARILLO);
+        Superficie surf = texto_con_borde(texto, fuente.get(), AMARILLO, AZUL);
+        EXPECT_EQ(surf->w, base->w + 4) << texto;
+        EXPECT_EQ(surf->h, base->h + 4) << texto;
+    }
+}
+
+// Every pixel of the result against the plain text's coverage: transparent where
+// none of the five copies reaches, the text colour where the text itself is solid,
+// the border colour where only the border copies reach, solidly.
+TEST_F(TextoConBorde, CadaPixelSaleDeLasCincoCopias) {
+    Superficie base = render_texto(fuente.get(), "GLOTOVOR", AMARILLO);
+    Superficie surf = texto_con_borde("GLOTOVOR", fuente.get(), AMARILLO, AZUL);
+    const auto alfa_base = [&](int x, int y) -> int {
+        if (x < 0 || y < 0 || x >= base->w || y >= base->h) return 0;
+        return leer_pixel(base.get(), x, y).a;
+    };
+    int texto_solido = 0, borde_solido = 0;
+    for (int y = 0; y < surf->h; ++y) {
+        for (int x = 0; x < surf->w; ++x) {
+            const Color c = leer_pixel(surf.get(), x, y);
+            const int a_texto = alfa_base(x - 2, y - 2);
+            const int a_borde = std::max({alfa_base(x, y), alfa_base(x, y - 4), alfa_base(x - 4, y),
+                                          alfa_base(x - 4, y - 4)});
+            if (a_texto == 0 && a_borde == 0) {
+                ASSERT_EQ(c.a, 0) << x << "," << y;
+            } else if (a_texto == 255) {
+                ASSERT_TRUE(cerca(c, Color{255, 255, 0, 255})) << x << "," << y;
+                ++texto_solido;
+            } else if (a_texto == 0 && a_borde == 255) {
+                ASSERT_TRUE(cerca(c, Color{0, 0, 255, 255})) << x << "," << y;
+                ++borde_solido;
+            } else if (std::max(a_texto, a_borde) > 1) {  // the blender drops a coverage of 1/255
+                ASSERT_GT(c.a, 0) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(texto_solido, 100);
+    EXPECT_GT(borde_solido, 100);
+}
+
+// No copy at (±2, 0) or (0, ±2): right of a vertical stem, level with the text, the
+// outline comes only from the diagonal copies shifted 4 px right.
+TEST_F(TextoConBorde, LasEsquinasDelMarcoSoloLasTocanLasCopiasDiagonales) {
+    Superficie base = render_texto(fuente.get(), "I", AMARILLO);
+    Superficie surf = texto_con_borde("I", fuente.get(), AMARILLO, AZUL);
+    // The first copy's top-left pixel is (0, 0) of the result, the last one's
+    // bottom-right (w + 3, h + 3): both are the plain text's corners, transparent.
+    EXPECT_EQ(leer_pixel(surf.get(), 0, 0).a, leer_pixel(base.get(), 0, 0).a);
+    EXPECT_EQ(leer_pixel(surf.get(), surf->w - 1, surf->h - 1).a,
+              leer_pixel(base.get(), base->w - 1, base->h - 1).a);
+}
+
+// Every pixel keeps the one hue (antialiased edges blended onto the transparent
+// picture come out darker, never another colour).
+TEST_F(TextoConBorde, ConElMismoColorSoloEngrosa) {
+    Superficie surf = texto_con_borde("GLOTOVOR", fuente.get(), AMARILLO, AMARILLO);
+    int solidos = 0;
+    for (int y = 0; y < surf->h; ++y) {
+        for (int x = 0; x < surf->w; ++x) {
+            const Color c = leer_pixel(surf.get(), x, y);
+            if (c.a == 0) continue;
+            ASSERT_EQ(c.r, c.g) << x << "," << y;
+            ASSERT_EQ(c.b, 0) << x << "," << y;
+            if (c.a == 255) {
+                ASSERT_GE(c.r, 252) << x << "," << y;
+                ++solidos;
+            }
+        }
+    }
+    EXPECT_GT(solidos, 100);
+}
+
+}  // namespace
