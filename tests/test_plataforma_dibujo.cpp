@@ -3,8 +3,11 @@
 // clip, whatever the coordinates.
 #include "platform/dibujo.h"
 
+#include "core/aritmetica.h"
+
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -275,6 +278,14 @@ TEST(PlataformaDibujo, FormasQueDesbordanCubrenLoVisible) {
     rellenar(s.get(), FONDO);
     linea(s.get(), {2, -1e7}, {2, 1e7}, TINTA, 2);
     EXPECT_EQ(mascara(s.get()), (std::vector<std::string>{".##.", ".##.", ".##.", ".##."}));
+}
+
+TEST(PlataformaDibujo, RectanguloDeRealesCortaCadaValorHaciaCero) {
+    const SDL_Rect r = rect_real(-6.6, 7.96, 3.5, 2.999);
+    EXPECT_EQ((std::array{r.x, r.y, r.w, r.h}), (std::array{-6, 7, 3, 2}));
+    const SDL_Rect fuera = rect_real(std::nan(""), 1e300, 4, 4);
+    EXPECT_EQ(fuera.x, FUERA_DE_SUPERFICIE);
+    EXPECT_EQ(fuera.y, FUERA_DE_SUPERFICIE);
 }
 
 struct CasoMezcla {
