@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,7 @@ struct CasoPausa {
     std::function<void()> entrada;  // queued after the first frame
     ResultadoPantalla esperado;
 };
+void PrintTo(const CasoPausa& c, std::ostream* os) { *os << c.nombre; }
 
 class PausaPorEntrada : public Pausa, public ::testing::WithParamInterface<CasoPausa> {};
 
@@ -396,6 +398,7 @@ struct CasoIniciales {
     std::function<void()> entrada;  // queued after the first frame
     const char* esperado;
 };
+void PrintTo(const CasoIniciales& c, std::ostream* os) { *os << c.nombre; }
 
 class InicialesPorEntrada : public Iniciales, public ::testing::WithParamInterface<CasoIniciales> {};
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ struct CasoOrden {
     std::vector<Registro> registros;
     std::vector<std::string> esperado;
 };
+void PrintTo(const CasoOrden& c, std::ostream* os) { *os << c.nombre; }
 
 class OrdenDeLaTabla : public TablaHighscores, public ::testing::WithParamInterface<CasoOrden> {};
 
@@ -119,6 +121,7 @@ struct CasoLinea {
     int64_t tiempo;
     const char* esperado;
 };
+void PrintTo(const CasoLinea& c, std::ostream* os) { *os << c.nombre; }
 
 class LineaDeHighscore : public TablaHighscores, public ::testing::WithParamInterface<CasoLinea> {};
 
