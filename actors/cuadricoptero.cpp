@@ -146,12 +146,13 @@ void Cuadricoptero::update(double hpx, double hpy) {
             efecto_bomba_cuantica();
             // The rival slot is read anew: the lost life may have replaced it.
             if (G.nemesis && std::hypot(G.nemesis->x - x, G.nemesis->y - y) < 100) G.nemesis->radio *= 0.7;
-            break;
+            // An exploded drone acts no more: after a game over the world around it
+            // is a new game's, whose bomber and rival it must not touch.
+            return;
         }
         G.sonido_chispa.play();
     }
 
-    // The rest of the frame runs even for a drone that has just exploded.
     if (G.nemesis && std::hypot(x - G.nemesis->x, y - G.nemesis->y) < G.nemesis->radio + 10) {
         G.nemesis->vel *= 0.9;
         G.nemesis->radio -= 0.15;

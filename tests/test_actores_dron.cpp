@@ -275,7 +275,8 @@ TEST_F(PruebaDron, LaExplosionCortaElBarridoDeBombas) {
 TEST_F(PruebaDron, TrasLaExplosionEncogeAlRivalQueHayaEntonces) {
     // Arcade level 10 on a one-tile map: the lost life puts a new rival of radius
     // 20 on the map's edge, within 17 px of the drone, which then shrinks it by
-    // 0.7 and, touching it, slows it and takes 0.15 px more.
+    // 0.7. The exploded drone does nothing more: it neither slows the rival it
+    // touches nor shoves the bomber beside it.
     G.modo_juego = MODO_ARCADE;
     G.nivel = 10;
     G.MAPW = G.MAPH = 1;
@@ -287,11 +288,14 @@ TEST_F(PruebaDron, TrasLaExplosionEncogeAlRivalQueHayaEntonces) {
     G.ENTIDADES.push_back(std::make_unique<Entidad>(ID_BOMBA_CUANTICA, 0, 0, 1, 1));
     marcar_entidad(*G.ENTIDADES.back());
     d.fallo_estabilidad = 0;
+    G.monigote = std::make_unique<Monigote>(14.0, 12.0, 1.5, 0, 1);
     d.update(hx, hy);
     EXPECT_FALSE(d.vivo);
     ASSERT_TRUE(G.nemesis);
-    EXPECT_DOUBLE_EQ(G.nemesis->radio, 20 * 0.7 - 0.15);
-    EXPECT_DOUBLE_EQ(G.nemesis->vel, 2.0 * 0.9);
+    EXPECT_DOUBLE_EQ(G.nemesis->radio, 20 * 0.7);
+    EXPECT_DOUBLE_EQ(G.nemesis->vel, 2.0);
+    EXPECT_EQ(G.monigote->x, 14.0);
+    EXPECT_EQ(G.monigote->y, 12.0);
 }
 
 TEST_F(PruebaDron, LaExplosionNoTocaAlRivalQueYaNoEsta) {
