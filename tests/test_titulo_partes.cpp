@@ -1,0 +1,472 @@
+// The title screen's pieces, each run alone: size sets, hole geometry, floor,
+// discs, the ring of rays, the attract objects, the header and the two pages.
+#include "core/estado_global.h"
+#include "platform/costuras.h"
+#include "platform/dibujo.h"
+#include "render/suelo.h"
+#include "render/texto.h"
+#include "screens/highscores.h"
+#include "tests/entorno.h"
+#include "tests/test_titulo_comun.h"
+#include "title/titulo_partes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace titulo_pruebas;
+
+namespace {
+
+constexpr double PI = std::numbers::pi;
+constexpr Color NEGRO{0, 0, 0};
+constexpr Color GRIS_30{30, 30, 30};
+constexpr Color GRIS_10{10, 10, 10};
+constexpr Color VERDE_OSCURO{60, 140, 60};
+constexpr Color VERDE_CLARO{90, 180, 90};
+
+bool mismo_rgb(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+Superficie lienzo(int w, int h, Color fondo) {
+    Superficie s = crear_superficie_opaca(w, h);
+    rellenar(s.get(), fondo);
+    return s;
+}
+
+class PiezasTitulo : public PruebaConEstado {
+protected:
+    void SetUp() override {
+        PruebaConEstado::SetUp();
+        G.SCREEN_W = 880;
+        G.SCREEN_H = 576;
+    }
+    void TearDown() override {
+        Mix_HaltChannel(-1);
+        PruebaConEstado::TearDown();
+    }
+};
+
+// ---- sizes ------------------------------------------------------------------------
+
+TEST_F(PiezasTitulo, MedidasPorColumnaYEscalaTruncada) {
+    struct Caso { bool fullscreen; double scale; MedidasTitulo m; };
+    for (const Caso& c : {Caso{true, 1.0, {110, 38, 460, 180, 46, 48}},
+                          Caso{false, 1.0, {60, 20, 360, 100, 30, 30}},
+                          Caso{true, 1.25, {110, 38, 575, 225, 57, 60}},
+                          Caso{false, 1.25, {60, 20, 450, 125, 37, 37}}}) {
+        const MedidasTitulo m = medidas_titulo(c.fullscreen, c.scale);
+        SCOPED_TRACE(::testing::Message() << "fullscreen " << c.fullscreen << ", scale " << c.scale);
+        EXPECT_EQ(m.font_titulo_size, c.m.font_titulo_size);
+        EXPECT_EQ(m.font_menu_size, c.m.font_menu_size);
+        EXPECT_EQ(m.panel_w, c.m.panel_w);
+        EXPECT_EQ(m.panel_h, c.m.panel_h);
+        EXPECT_EQ(m.line_height, c.m.line_height);
+        EXPECT_EQ(m.flecha_offset, c.m.flecha_offset);
+    }
+}
+
+// ---- the hole -----------------------------------------------------------------------
+
+TEST_F(PiezasTitulo, CentroYRadioDelHoyoPorPantalla) {
+    struct Caso { int w, h; bool fullscreen; double scale; int hx, hy, base, amplitud; };
+    for (const Caso& c : {Caso{880, 576, false, 1.0, 440, 308, 96, 6},
+                          Caso{1366, 768, true, 1.0, 683, 436, 144, 10},
+                          Caso{1920, 1080, true, 1.0, 960, 488, 144, 10},
+                          Caso{1920, 1080, true, 1.25, 960, 565, 180, 12},   // 12.5 cut to 12
+                          Caso{880, 576, false, 1.25, 440, 385, 120, 7}}) {  // 7.5 cut to 7
+        G.SCREEN_W = c.w;
+        G.SCREEN_H = c.h;
+        SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " scale " << c.scale);
+        const HoyoTitulo quieto = hoyo_titulo(0.0, c.scale, c.fullscreen);
+        EXPECT_EQ(quieto.hx, c.hx);
+        EXPECT_EQ(quieto.hy, c.hy);
+        EXPECT_EQ(quieto.base_radius, c.base);
+        EXPECT_EQ(quieto.radius, c.base);
+        EXPECT_NEAR(hoyo_titulo(PI / 4, c.scale, c.fullscreen).radius, c.base + c.amplitud, 1e-9);
+        EXPECT_NEAR(hoyo_titulo(3 * PI / 4, c.scale, c.fullscreen).radius, c.base - c.amplitud, 1e-9);
+        EXPECT_EQ(hoyo_titulo(3 * PI / 4, c.scale, c.fullscreen).hy, c.hy) << "the centre never moves";
+    }
+}
+
+TEST_F(PiezasTitulo, TresDiscosConRadiosTruncadosUnoAUno) {
+    struct Caso { double radius; int negro, gris30, gris10; };
+    for (const Caso& c : {Caso{102.0, 102, 105, 108}, Caso{101.5, 101, 104, 107}}) {
+        SCOPED_TRACE(c.radius);
+        Superficie s = lienzo(880, 576, BLANCO);
+        dibujar_discos_hoyo(s.get(), HoyoTitulo{440, 308, 96, c.radius}, 1.0);
+        // A disc of radius r spans columns cx - r .. cx + r - 1.
+        EXPECT_TRUE(mismo_rgb(leer_pixel(s.get(), 440 + c.negro - 1, 308), NEGRO));
+        EXPECT_TRUE(mismo_rgb(leer_pixel(s.get(), 440 + c.negro, 308), GRIS_30));
+        EXPECT_TRUE(mismo_rgb(leer_pixel(s.get(), 440 + c.gris30 - 1, 308), GRIS_30));
+        EXPECT_TRUE(mismo_rgb(leer_pixel(s.get(), 440 + c.gris30, 308), GRIS_10));
+        EXPECT_TRUE(mismo_rgb(leer_pixel(s.get(), 440 + c.gris10 - 1, 308), GRIS_10));
+        EXPECT_TRUE(mismo_rgb(leer_pixel(s.get(), 440 + c.gris10, 308), BLANCO));
+        EXPECT_TRUE(mismo_rgb(leer_pixel(s.get(), 440, 308 - c.negro), NEGRO));
+        EXPECT_TRUE(mismo_rgb(leer_pixel(s.get(), 440, 308 - c.negro - 1), GRIS_30));
+    }
+}
+
+// ---- the floor ----------------------------------------------------------------------
+
+class SueloTitulo : public PiezasTitulo {
+protected:
+    void SetUp() override {
+        PiezasTitulo::SetUp();
+        G.TILE_SUELO_SURFACE = generar_tile_suelo();
+    }
+};
+
+TEST_F(SueloTitulo, DesfaseDeLaPrimeraFilaYColumna) {
+    // t = 0.6: 12 px across (first column at x = -12) and 7.2 px down (first row at
+    // -7.2, cut to -7; the second at 16.8, cut to 16, covering the first's last row).
+    // The tile: dark top-left and bottom-right quadrants of 12 px, light the others.
+    Superficie s = crear_superficie_opaca(880, 576);
+    dibujar_suelo_titulo(s.get(), 0.6);
+    struct Sonda { int x, y; Color c; };
+    for (const Sonda& p : {Sonda{0, 0, VERDE_CLARO}, Sonda{11, 0, VERDE_CLARO}, Sonda{12, 0, VERDE_OSCURO},
+                           Sonda{0, 4, VERDE_CLARO}, Sonda{0, 5, VERDE_OSCURO}, Sonda{0, 15, VERDE_OSCURO},
+                           Sonda{0, 16, VERDE_CLARO}, Sonda{12, 16, VERDE_OSCURO}})
+        EXPECT_TRUE(mismo_rgb(leer_pixel(s.get(), p.x, p.y), p.c)) << "(" << p.x << ", " << p.y << ")";
+
+    // t = 1.2: the horizontal drift is back at 0; 14.4 px down.
+    dibujar_suelo_titulo(s.get(), 1.2);
+    for (const Sonda& p : {Sonda{0, 0, VERDE_CLARO}, Sonda{12, 0, VERDE_OSCURO}, Sonda{0, 8, VERDE_CLARO},
+                           Sonda{0, 9, VERDE_OSCURO}})
+        EXPECT_TRUE(mismo_rgb(leer_pixel(s.get(), p.x, p.y), p.c)) << "(" << p.x << ", " << p.y << ")";
+}
+
+TEST_F(SueloTitulo, CubreTodaLaPantallaAunqueNoSeaMultiploDeLaBaldosa) {
+    for (double t : {0.0, 0.6, 1.19, 33.333, 4321.987}) {
+        Superficie s = lienzo(880, 576, Color{255, 0, 255});
+        dibujar_suelo_titulo(s.get(), t);
+        EXPECT_EQ(contar_color(s.get(), SDL_Rect{0, 0, 880, 576}, Color{255, 0, 255}), 0) << "t = " << t;
+    }
+}
+
+TEST_F(SueloTitulo, ElTamanoDelMapaNoMueveLasBaldosas) {
+    const double t = 123.4567;  // past the wrap of a 48-tile map in both axes
+    Superficie grande = crear_superficie_opaca(880, 576);
+    Superficie pequeno = crear_superficie_opaca(880, 576);
+    G.MAPW = G.MAPH = 128;
+    dibujar_suelo_titulo(grande.get(), t);
+    G.MAPW = G.MAPH = 48;
+    dibujar_suelo_titulo(pequeno.get(), t);
+    EXPECT_EQ(diferencia(grande.get(), pequeno.get()), "");
+}
+
+// ---- the ring of rays ------------------------------------------------------------------
+
+// What a ray of opacity `alpha` leaves over black (the blend may round down a step).
+void espera_rayo(SDL_Surface* s, int x, int y, int alpha) {
+    const Color p = leer_pixel(s, x, y);
+    EXPECT_NEAR(p.r, 240 * alpha / 255.0, 1.5) << "(" << x << ", " << y << ")";
+    EXPECT_NEAR(p.g, alpha, 1.5) << "(" << x << ", " << y << ")";
+}
+
+TEST_F(PiezasTitulo, HaloEnElInstanteCero) {
+    Superficie s = lienzo(880, 576, NEGRO);
+    HaloTitulo halo;
+    halo.dibujar(s.get(), 0.0, HoyoTitulo{440, 308, 96, 96.0});
+    // Ray 0 points right, 45 down and 90 left.
+    for (int x = 576; x <= 580; ++x) espera_rayo(s.get(), x, 308, 140);
+    for (int y = 434; y <= 436; ++y) espera_rayo(s.get(), 440, y, 101);
+    for (int x = 306; x <= 308; ++x) espera_rayo(s.get(), x, 308, 208);
+    for (auto [x, y] : {std::pair{575, 308}, {581, 308}, {440, 433}, {440, 437}, {305, 308}, {309, 308}})
+        EXPECT_TRUE(mismo_rgb(leer_pixel(s.get(), x, y), NEGRO)) << "(" << x << ", " << y << ")";
+}
+
+TEST_F(PiezasTitulo, HaloSiempreDentroDeSuAnilloYSinEstela) {
+    // Whatever the time, the rays lie between radius + 20 and radius + 66 of the
+    // centre, with opacities from 60 to 220; drawing with the same halo frame after
+    // frame leaves nothing of the earlier frames.
+    HaloTitulo reusado;
+    for (double t : {0.0, 0.37, 1.9, 7.77, 123.456}) {
+        SCOPED_TRACE(t);
+        const HoyoTitulo hoyo{440, 308, 96, 96.0 + 6 * std::sin(2 * t)};
+        Superficie s = lienzo(880, 576, NEGRO);
+        reusado.dibujar(s.get(), t, hoyo);
+        int encendidos = 0;
+        for (int y = 0; y < 576; ++y)
+            for (int x = 0; x < 880; ++x) {
+                const Color p = leer_pixel(s.get(), x, y);
+                if (mismo_rgb(p, NEGRO)) continue;
+                ++encendidos;
+                const double d = std::hypot(x - hoyo.hx, y - hoyo.hy);
+                EXPECT_GE(d, hoyo.radius + 20 - 1.5);
+                EXPECT_LE(d, hoyo.radius + 66 + 1.5);
+                EXPECT_GE(p.g, 59);
+                EXPECT_LE(p.g, 221);
+            }
+        EXPECT_GE(encendidos, 180);
+
+        Superficie nueva = lienzo(880, 576, NEGRO);
+        HaloTitulo fresco;
+        fresco.dibujar(nueva.get(), t, hoyo);
+        EXPECT_EQ(diferencia(s.get(), nueva.get()), "");
+    }
+}
+
+TEST_F(PiezasTitulo, HaloCortadoEnElBordeDeLaPantalla) {
+    Superficie s = lienzo(200, 150, NEGRO);
+    HaloTitulo halo;
+    halo.dibujar(s.get(), 2.5, HoyoTitulo{10, 140, 60, 60.0});
+    EXPECT_GT(200 * 150 - contar_color(s.get(), SDL_Rect{0, 0, 200, 150}, NEGRO), 0);
+}
+
+// ---- attract objects ---------------------------------------------------------------------
+
+TEST_F(PiezasTitulo, ObjetosNuevosEntranPorUnBordeConSuTamano) {
+    struct Caso { double scale; int rmin, rmax; };
+    for (const Caso& c : {Caso{1.0, 12, 28}, Caso{0.5, 6, 14}}) {
+        std::set<int> radios;
+        std::set<std::string> bordes;
+        for (int i = 0; i < 300; ++i) {
+            const ObjetoDemo o = crear_objeto_demo(c.scale);
+            radios.insert(o.radius);
+            ASSERT_EQ(o.surf->w, 3 * o.radius);
+            ASSERT_EQ(o.surf->h, 3 * o.radius);
+            // The coordinate along the edge reaches the display's size itself.
+            std::string borde;
+            double a_lo_largo = 0, largo = 0;
+            if (o.x == -100) borde = "izq", a_lo_largo = o.y, largo = 576;
+            else if (o.x == 980) borde = "der", a_lo_largo = o.y, largo = 576;
+            else if (o.y == -100) borde = "arr", a_lo_largo = o.x, largo = 880;
+            else if (o.y == 676) borde = "aba", a_lo_largo = o.x, largo = 880;
+            ASSERT_FALSE(borde.empty()) << "starts at (" << o.x << ", " << o.y << ")";
+            bordes.insert(borde);
+            EXPECT_GE(a_lo_largo, 0);
+            EXPECT_LE(a_lo_largo, largo);
+            EXPECT_EQ(o.x, std::trunc(o.x));
+            EXPECT_EQ(o.y, std::trunc(o.y));
+        }
+        EXPECT_EQ(*radios.begin(), c.rmin);
+        EXPECT_EQ(*radios.rbegin(), c.rmax);
+        EXPECT_EQ(static_cast<int>(radios.size()), c.rmax - c.rmin + 1);
+        EXPECT_EQ(bordes.size(), 4u);
+    }
+}
+
+TEST_F(PiezasTitulo, UnObjetoNuevoCadaMasDe1200Ms) {
+    RelojFalso reloj(6200);
+    Superficie s = crear_superficie_opaca(880, 576);
+    const HoyoTitulo hoyo{440, 308, 96, 96.0};
+    ObjetosDemo demo;
+    demo.tiempo_ultimo_obj = 5000;
+    paso_objetos_demo(demo, s.get(), 6.2, 1.0, hoyo);
+    EXPECT_TRUE(demo.objetos.empty()) << "1200 ms is not enough";
+    reloj.avanzar(1);
+    paso_objetos_demo(demo, s.get(), 6.201, 1.0, hoyo);
+    EXPECT_EQ(demo.objetos.size(), 1u);
+    EXPECT_EQ(demo.tiempo_ultimo_obj, 6201);
+    reloj.avanzar(600);
+    paso_objetos_demo(demo, s.get(), 6.801, 1.0, hoyo);
+    EXPECT_EQ(demo.objetos.size(), 1u) << "at most one object per 1200 ms";
+    EXPECT_LT(std::hypot(demo.objetos[0].x - 440, demo.objetos[0].y - 308), 700) << "it moved in each frame";
+
+    // A visit starts with the spawn clock at 0: its first frame past 1200 ms spawns.
+    RelojFalso temprano(1200);
+    ObjetosDemo visita;
+    paso_objetos_demo(visita, s.get(), 1.2, 1.0, hoyo);
+    EXPECT_TRUE(visita.objetos.empty());
+    temprano.avanzar(1);
+    paso_objetos_demo(visita, s.get(), 1.201, 1.0, hoyo);
+    EXPECT_EQ(visita.objetos.size(), 1u);
+}
+
+ObjetoDemo objeto_en(double x, double y, int radio = 10, Color c = Color{255, 0, 0}) {
+    ObjetoDemo o;
+    o.x = x;
+    o.y = y;
+    o.radius = radio;
+    o.surf = crear_superficie_alfa(3 * radio, 3 * radio);
+    rellenar(o.surf.get(), c);
+    return o;
+}
+
+TEST_F(PiezasTitulo, AbsorcionAlSieteDecimosDelRadio) {
+    RelojFalso reloj(100);  // no spawn
+    G.sonido_swosh = sonido_mudo();
+    G.SCREEN_W = 1920;
+    G.SCREEN_H = 1080;
+    const HoyoTitulo hoyo{960, 488, 144, 144.0};
+    Superficie s = lienzo(1920, 1080, BLANCO);
+    ObjetosDemo demo;
+    demo.objetos.push_back(objeto_en(960 - 100, 488));  // 100 is not more than 100.8
+    demo.objetos.push_back(objeto_en(960, 488 + 50));
+    demo.objetos.push_back(objeto_en(960 - 101, 488));
+    paso_objetos_demo(demo, s.get(), 0.0, 1.0, hoyo);
+
+    ASSERT_EQ(demo.objetos.size(), 1u);
+    EXPECT_DOUBLE_EQ(demo.objetos[0].x, 859 + (2 + 300 / 101.0)) << "moves 4.97 px toward the centre";
+    EXPECT_EQ(demo.objetos[0].y, 488);
+    EXPECT_EQ(veces_sonando(G.sonido_swosh), 2) << "one swoosh per object swallowed";
+    // The grey ring of radius trunc(0.15 × 144) = 21 at the hole's centre.
+    EXPECT_TRUE(mismo_rgb(leer_pixel(s.get(), 960 + 20, 488), Color{120, 120, 120}));
+    EXPECT_TRUE(mismo_rgb(leer_pixel(s.get(), 960 + 19, 488), BLANCO));
+    EXPECT_TRUE(mismo_rgb(leer_pixel(s.get(), 960, 488 - 21), Color{120, 120, 120}));
+
+    // Exactly at the reach is swallowed too.
+    ObjetosDemo borde;
+    borde.objetos.push_back(objeto_en(440 + 70, 308));
+    paso_objetos_demo(borde, s.get(), 0.0, 1.0, HoyoTitulo{440, 308, 100, 100.0});
+    EXPECT_TRUE(borde.objetos.empty());
+}
+
+TEST_F(PiezasTitulo, ObjetoDibujadoPorSuEsquinaTruncadaHaciaCero) {
+    RelojFalso reloj(100);
+    Superficie s = lienzo(880, 576, NEGRO);
+    ObjetosDemo demo;
+    demo.objetos.push_back(objeto_en(-20, 308));
+    paso_objetos_demo(demo, s.get(), 0.0, 1.0, HoyoTitulo{440, 308, 96, 96.0});
+    // It moves to x = -17.35; the corner at -27.35 is cut to -27, not -28.
+    const Color rojo{255, 0, 0};
+    EXPECT_EQ(caja_de_color(s.get(), SDL_Rect{0, 0, 880, 576}, rojo).x, 0);
+    EXPECT_EQ(caja_de_color(s.get(), SDL_Rect{0, 0, 880, 576}, rojo).w, 3);
+    EXPECT_EQ(caja_de_color(s.get(), SDL_Rect{0, 0, 880, 576}, rojo).y, 298);
+    EXPECT_EQ(caja_de_color(s.get(), SDL_Rect{0, 0, 880, 576}, rojo).h, 30);
+}
+
+TEST_F(PiezasTitulo, TodosGiranJuntosSegunElTiempo) {
+    // 60 degrees per second, counter-clockwise: at t = 1.5 s a quarter turn.
+    RelojFalso reloj(100);
+    Superficie s = lienzo(880, 576, NEGRO);
+    ObjetosDemo demo;
+    ObjetoDemo o = objeto_en(100, 308);
+    rellenar_rect(o.surf.get(), SDL_Rect{0, 0, 30, 5}, Color{0, 0, 255});  // a blue top edge
+    demo.objetos.push_back(std::move(o));
+    paso_objetos_demo(demo, s.get(), 1.5, 1.0, HoyoTitulo{440, 308, 96, 96.0});
+    const SDL_Rect azul = caja_de_color(s.get(), SDL_Rect{0, 0, 880, 576}, Color{0, 0, 255});
+    EXPECT_EQ(azul.w, 5) << "the top edge turned to the left side";
+    EXPECT_EQ(azul.h, 30);
+}
+
+// ---- header and pages ------------------------------------------------------------------
+
+class PaginasDelTitulo : public PiezasTitulo {
+protected:
+    // The page drawn over white, against the same pictures laid by hand.
+    Superficie fondo() { return lienzo(G.SCREEN_W, G.SCREEN_H, BLANCO); }
+    static void poner_panel(SDL_Surface* s, int x, int y, int w, int h, Uint8 alpha) {
+        Superficie panel = crear_superficie_alfa(w, h);
+        rellenar(panel.get(), Color{0, 0, 0, alpha});
+        blit(panel.get(), s, x, y);
+    }
+};
+
+TEST_F(PaginasDelTitulo, CabeceraCentradaQueSubeYBaja) {
+    PaginasTitulo paginas(false, 1.0);
+    Fuente nunito = abrir_fuente("Nunito-Black.ttf", 60);
+    Superficie titulo = texto_con_borde("GLOTOVOR", nunito.get(), AMARILLO, NEGRO);
+    struct Caso { double t; int y; };
+    // The bob: 4 px of sin(2t); the sum is cut toward zero.
+    for (const Caso& c : {Caso{0.0, 60}, Caso{PI / 4, 64}, Caso{3 * PI / 4, 56}, Caso{1.0, 63}}) {
+        Superficie s = fondo();
+        paginas.dibujar_cabecera(s.get(), c.t);
+        Superficie esperado = fondo();
+        blit(titulo.get(), esperado.get(), 440 - titulo->w / 2, c.y);
+        EXPECT_EQ(diferencia(s.get(), esperado.get()), "") << "t = " << c.t;
+    }
+}
+
+void menu_esperado(SDL_Surface* s, int panel_y, int primera_y, int seleccion) {
+    const char* entradas[] = {"MODO SOLITARIO", "MODO ARCADE", "SALIR"};
+    Fuente fira = abrir_fuente("FiraMono-regular.ttf", 20);
+    Superficie panel = crear_superficie_alfa(360, 100);
+    rellenar(panel.get(), Color{0, 0, 0, 140});
+    blit(panel.get(), s, 260, panel_y);
+    for (int i = 0; i < 3; ++i) {
+        Superficie txt = render_texto(fira.get(), entradas[i], i == seleccion ? AMARILLO : Color{200, 200, 200});
+        const int x = 440 - txt->w / 2;
+        if (i == seleccion) {
+            Superficie flecha = render_texto(fira.get(), ">", AMARILLO);
+            blit(flecha.get(), s, x - 30, primera_y + 30 * i);
+        }
+        blit(txt.get(), s, x, primera_y + 30 * i);
+    }
+}
+
+TEST_F(PaginasDelTitulo, MenuBajoElHoyoConLaEntradaElegida) {
+    PaginasTitulo paginas(false, 1.0);
+    struct Caso { double radius; int seleccion; int panel_y; };
+    // hy 308 + radius + 60: the panel at 464 (464.9 is cut), the entries 13 px lower.
+    for (const Caso& c : {Caso{96.0, 1, 464}, Caso{96.9, 1, 464}, Caso{96.0, 2, 464}, Caso{90.0, 0, 458}}) {
+        Superficie s = fondo();
+        paginas.dibujar_menu(s.get(), HoyoTitulo{440, 308, 96, c.radius}, c.seleccion);
+        Superficie esperado = fondo();
+        menu_esperado(esperado.get(), c.panel_y, c.panel_y + 13, c.seleccion);
+        EXPECT_EQ(diferencia(s.get(), esperado.get()), "") << "radius " << c.radius << ", entry " << c.seleccion;
+    }
+}
+
+void registrar_filas(int n) {
+    for (int i = 0; i < n; ++i)
+        registrar_highscore(std::string(3, static_cast<char>('A' + i)), 100000 - 1000 * i, 10 - i, 61000 * (i + 1));
+}
+
+struct CasoRecords {
+    const char* nombre;
+    int w, h;
+    bool fullscreen;
+    int filas;
+    int font;                 // menu fonts' size
+    int panel_x, panel_y, panel_w, panel_h;
+    int titulo_y;             // heading's top; rows from 50 px below, every 28 px
+};
+void PrintTo(const CasoRecords& c, std::ostream* os) { *os << c.nombre; }
+
+class PaginaRecords : public PaginasDelTitulo, public ::testing::WithParamInterface<CasoRecords> {};
+
+TEST_P(PaginaRecords, PanelTituloYFilas) {
+    const CasoRecords& c = GetParam();
+    G.SCREEN_W = c.w;
+    G.SCREEN_H = c.h;
+    registrar_filas(c.filas);
+    PaginasTitulo paginas(c.fullscreen, 1.0);
+    Superficie s = fondo();
+    paginas.dibujar_highscores(s.get());
+
+    Superficie esperado = fondo();
+    poner_panel(esperado.get(), c.panel_x, c.panel_y, c.panel_w, c.panel_h, 160);
+    Fuente fira = abrir_fuente("FiraMono-regular.ttf", c.font);
+    Fuente share = abrir_fuente("ShareTechMono-regular.ttf", c.font);
+    Superficie titulo = render_texto(fira.get(), "MEJORES PUNTUACIONES", AMARILLO);
+    blit(titulo.get(), esperado.get(), c.w / 2 - titulo->w / 2, c.titulo_y);
+    if (c.filas == 0) {
+        Superficie aviso = render_texto(fira.get(), "No hay registros aún", Color{180, 180, 180});
+        blit(aviso.get(), esperado.get(), c.panel_x + (c.panel_w - aviso->w) / 2, c.titulo_y + 50);
+    }
+    for (int i = 0; i < c.filas; ++i) {
+        const EntradaHighscore& f = G.HIGHSCORES[static_cast<size_t>(i)];
+        Superficie txt = render_texto(share.get(), formatear_highscore(i + 1, f.iniciales, f.puntos, f.nivel, f.tiempo_total),
+                                      BLANCO);
+        blit(txt.get(), esperado.get(), c.panel_x + (c.panel_w - txt->w) / 2, c.titulo_y + 50 + 28 * i);
+    }
+    EXPECT_EQ(diferencia(s.get(), esperado.get()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PaginaRecords,
+    ::testing::Values(CasoRecords{"ventana_tabla_vacia", 880, 576, false, 0, 20, 190, 153, 500, 350, 173},
+                      CasoRecords{"ventana_una_fila", 880, 576, false, 1, 20, 190, 153, 500, 350, 173},
+                      CasoRecords{"ventana_diez_filas", 880, 576, false, 10, 20, 190, 153, 500, 350, 173},
+                      CasoRecords{"pantalla_1920_diez_filas", 1920, 1080, true, 10, 38, 192, 370, 1536, 420, 390},
+                      CasoRecords{"pantalla_1366_ancho_truncado", 1366, 768, true, 3, 38, 137, 214, 1092, 420, 234}),
+    [](const ::testing::TestParamInfo<CasoRecords>& i) { return std::string(i.param.nombre); });
+
+TEST_F(PaginasDelTitulo, LasFilasDeLaTablaEnSusRenglones) {
+    // Ten rows numbered 01 to 10, the tenth 322 px below the panel's top: inside it.
+    registrar_filas(10);
+    PaginasTitulo paginas(false, 1.0);
+    Superficie s = lienzo(880, 576, NEGRO);
+    paginas.dibujar_highscores(s.get());
+    for (int i = 0; i < 10; ++i)
+        EXPECT_GT(contar_color(s.get(), SDL_Rect{190, 223 + 28 * i, 500, 20}, BLANCO), 20) << "row " << i + 1;
+    EXPECT_EQ(contar_color(s.get(), SDL_Rect{190, 223 + 28 * 10, 500, 20}, BLANCO), 0);
+}
+
+}  // namespace
