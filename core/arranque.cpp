@@ -12,6 +12,7 @@
 #include "screens/pantallas.h"
 #include "title/titulo.h"
 #include "world/entidad.h"
+#include "world/hoyo.h"
 #include "world/niveles.h"
 
 #include <cstdio>
@@ -46,15 +47,6 @@ void generar_sonidos() {
     G.sonido_bonus_cuadri = generar_sonido_bonus_cuadricoptero();
     G.sonido_vida_extra = generar_sonido_vida_extra();
     G.sonido_chispa = generar_sonido_chispa();
-}
-
-void centrar_hoyo_y_camara() {
-    G.HX = G.MAPW / 2;
-    G.HY = G.MAPH / 2;
-    G.hpx = G.HX * TILE_SIZE + TILE_SIZE / 2;
-    G.hpy = G.HY * TILE_SIZE + TILE_SIZE / 2;
-    G.MX = static_cast<double>(G.HX - VIEW_W / 2);
-    G.MY = static_cast<double>(G.HY - VIEW_H / 2);
 }
 
 }  // namespace
@@ -113,7 +105,8 @@ void arranque() {
     G.clock = RelojFrames{};
     G.TILE_SUELO_SURFACE = generar_tile_suelo();
     G.MAPA = Mapa(G.MAPW, G.MAPH);
-    centrar_hoyo_y_camara();
+    centrar_hoyo();
+    centrar_camara();
 
     G.score = 0;
     G.hole_growth = 0.0;

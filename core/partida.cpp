@@ -22,11 +22,16 @@
 
 namespace {
 
-void centrar_hoyo() {
-    G.HX = G.MAPW / 2;
-    G.HY = G.MAPH / 2;
-    G.hpx = G.HX * TILE_SIZE + TILE_SIZE / 2;
-    G.hpy = G.HY * TILE_SIZE + TILE_SIZE / 2;
+// What both ways of starting a new game reset: level 1, no score, three lives,
+// and a level clock that starts now.
+void valores_de_partida_nueva() {
+    G.nivel = 1;
+    G.score = 0;
+    G.vidas = 3;
+    G.objetos_comidos = 0;
+    G.tiempo_total_ms = 0;
+    G.hole_growth = 0.0;
+    G.nivel_start_time = ticks_ms();
 }
 
 // Starts the level's track in arcade; solitario plays in silence.
@@ -167,13 +172,7 @@ std::pair<int, int> direccion_desde_teclas(const Uint8* keys) {
 void reset_estado_global() {
     G.ENTIDADES.clear();
     G.MAPA = Mapa(G.MAPW, G.MAPH);
-    G.nivel = 1;
-    G.score = 0;
-    G.vidas = 3;
-    G.objetos_comidos = 0;
-    G.tiempo_total_ms = 0;
-    G.nivel_start_time = ticks_ms();
-    G.hole_growth = 0.0;
+    valores_de_partida_nueva();
     G.hole_phase = 0.0;
     G.zoom_factor = 2.0;
     G.zoom_activo = true;
@@ -181,8 +180,7 @@ void reset_estado_global() {
     reemplazar_actor(G.nemesis);
     reemplazar_actor(G.cuadricoptero);
     centrar_hoyo();
-    G.MX = static_cast<double>(G.HX - VIEW_W / 2);
-    G.MY = static_cast<double>(G.HY - VIEW_H / 2);
+    centrar_camara();
 }
 
 bool gestionar_resultado(ResultadoPantalla resultado) {
@@ -194,13 +192,7 @@ bool gestionar_resultado(ResultadoPantalla resultado) {
         registrar_highscore(iniciales, G.score, G.nivel, G.tiempo_total_ms);
     }
     pantalla_titulo();
-    G.nivel = 1;
-    G.score = 0;
-    G.vidas = 3;
-    G.hole_growth = 0.0;
-    G.objetos_comidos = 0;
-    G.tiempo_total_ms = 0;
-    G.nivel_start_time = ticks_ms();
+    valores_de_partida_nueva();
     generar_mapa_para_nivel(G.nivel);
     musica_del_modo();
     return true;

@@ -11,6 +11,7 @@
 #include "platform/dibujo.h"
 #include "platform/rutas.h"
 #include "screens/pantallas.h"
+#include "world/hoyo.h"
 
 namespace {
 
@@ -84,10 +85,7 @@ ResultadoPantalla perder_vida() {
         return RESULTADO_MENU;
     }
     G.hole_growth = 0.0;
-    G.HX = G.MAPW / 2;
-    G.HY = G.MAPH / 2;
-    G.hpx = G.HX * TILE_SIZE + TILE_SIZE / 2;
-    G.hpy = G.HY * TILE_SIZE + TILE_SIZE / 2;
+    centrar_hoyo();  // the camera eases back by itself
     if (G.modo_juego == MODO_ARCADE && G.nivel % 5 == 0) {
         const double x = azar().entero(0, 1) == 0 ? 0.0 : static_cast<double>(G.MAPW * TILE_SIZE);
         const double y = static_cast<double>(azar().entero(0, int64_t{G.MAPH} * TILE_SIZE));

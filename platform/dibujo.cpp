@@ -1,4 +1,5 @@
 #include "platform/dibujo.h"
+#include "platform/pixeles.h"
 
 #include "core/aritmetica.h"
 
@@ -8,22 +9,6 @@
 #include <cstring>
 
 namespace {
-
-// Locks a surface for direct pixel access when SDL asks for it (RLE surfaces).
-class Bloqueo {
-public:
-    explicit Bloqueo(SDL_Surface* s) : s_(SDL_MUSTLOCK(s) ? s : nullptr) {
-        if (s_ && SDL_LockSurface(s_) != 0) fallo_sdl("SDL_LockSurface");
-    }
-    ~Bloqueo() {
-        if (s_) SDL_UnlockSurface(s_);
-    }
-    Bloqueo(const Bloqueo&) = delete;
-    Bloqueo& operator=(const Bloqueo&) = delete;
-
-private:
-    SDL_Surface* s_;
-};
 
 // A surface being drawn on in one colour: it writes horizontal runs of pixels,
 // clipped to the surface's clip rectangle. Coordinates are 64-bit so that no
@@ -51,7 +36,7 @@ public:
         x1 = std::min(x1, der_);
         if (x0 > x1) return;
         if (s_->format->BytesPerPixel == 4) {
-            auto* fila = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s_->pixels) + y * s_->pitch);
+            auto* fila = fila_de_pixeles(s_, y);
             std::fill(fila + x0, fila + x1 + 1, pixel_);
         } else {
             SDL_Rect r{static_cast<int>(x0), static_cast<int>(y), static_cast<int>(x1 - x0 + 1), 1};

@@ -1,4 +1,5 @@
 #include "platform/transformar.h"
+#include "platform/pixeles.h"
 
 #include "core/aritmetica.h"
 
@@ -9,26 +10,6 @@
 #include <vector>
 
 namespace {
-
-// Locks a surface for direct pixel access when SDL asks for it.
-class Bloqueo {
-public:
-    explicit Bloqueo(SDL_Surface* s) : s_(SDL_MUSTLOCK(s) ? s : nullptr) {
-        if (s_ && SDL_LockSurface(s_) != 0) fallo_sdl("SDL_LockSurface");
-    }
-    ~Bloqueo() {
-        if (s_) SDL_UnlockSurface(s_);
-    }
-    Bloqueo(const Bloqueo&) = delete;
-    Bloqueo& operator=(const Bloqueo&) = delete;
-
-private:
-    SDL_Surface* s_;
-};
-
-Uint32* fila(SDL_Surface* s, int y) {
-    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + int64_t{y} * s->pitch);
-}
 
 // The source as a 32-bit surface: itself when it already is one, else a converted
 // ARGB8888 copy held in `copia`.
@@ -82,12 +63,12 @@ Superficie escalar(SDL_Surface* src_original, int w, int h) {
     int anterior = -1;
     for (int y = 0; y < h; ++y) {
         const int sy = muestra(y, src->h, h);
-        Uint32* d = fila(dst.get(), y);
+        Uint32* d = fila_de_pixeles(dst.get(), y);
         if (sy == anterior) {
-            std::copy(fila(dst.get(), y - 1), fila(dst.get(), y - 1) + w, d);
+            std::copy(fila_de_pixeles(dst.get(), y - 1), fila_de_pixeles(dst.get(), y - 1) + w, d);
             continue;
         }
-        const Uint32* s = fila(src, sy);
+        const Uint32* s = fila_de_pixeles(src, sy);
         for (int x = 0; x < w; ++x) d[x] = s[columnas[static_cast<size_t>(x)]];
         anterior = sy;
     }
@@ -123,13 +104,13 @@ Superficie cuarto_de_vuelta(SDL_Surface* src, int cuartos) {
     if (w <= 0 || h <= 0) return dst;
     Bloqueo bloqueo_src(src), bloqueo_dst(dst.get());
     for (int y = 0; y < dst->h; ++y) {
-        Uint32* d = fila(dst.get(), y);
+        Uint32* d = fila_de_pixeles(dst.get(), y);
         for (int x = 0; x < dst->w; ++x) {
             switch (cuartos) {
-                case 0: d[x] = fila(src, y)[x]; break;
-                case 1: d[x] = fila(src, x)[w - 1 - y]; break;
-                case 2: d[x] = fila(src, h - 1 - y)[w - 1 - x]; break;
-                default: d[x] = fila(src, h - 1 - x)[y]; break;
+                case 0: d[x] = fila_de_pixeles(src, y)[x]; break;
+                case 1: d[x] = fila_de_pixeles(src, x)[w - 1 - y]; break;
+                case 2: d[x] = fila_de_pixeles(src, h - 1 - y)[w - 1 - x]; break;
+                default: d[x] = fila_de_pixeles(src, h - 1 - x)[y]; break;
             }
         }
     }
@@ -163,14 +144,14 @@ Superficie rotar(SDL_Surface* src_original, double grados) {
     // box centre onto the source centre (y grows downwards, so a counter-clockwise
     // turn on screen maps source offset (u, v) to (u c + v s, -u s + v c)).
     for (int y = 0; y < bh; ++y) {
-        Uint32* d = fila(dst.get(), y);
+        Uint32* d = fila_de_pixeles(dst.get(), y);
         const double dy = (y + 0.5) - bh / 2.0;
         for (int x = 0; x < bw; ++x) {
             const double dx = (x + 0.5) - bw / 2.0;
             const double u = dx * c - dy * s + w / 2.0;
             const double v = dx * s + dy * c + h / 2.0;
             if (u < 0.0 || v < 0.0 || u >= w || v >= h) continue;
-            d[x] = fila(src, static_cast<int>(v))[static_cast<int>(u)];
+            d[x] = fila_de_pixeles(src, static_cast<int>(v))[static_cast<int>(u)];
         }
     }
     return dst;

@@ -11,6 +11,18 @@
 #include <algorithm>
 #include <cmath>
 
+void centrar_hoyo() {
+    G.HX = static_cast<int>(div_piso(G.MAPW, 2));
+    G.HY = static_cast<int>(div_piso(G.MAPH, 2));
+    G.hpx = static_cast<double>(G.HX * TILE_SIZE + TILE_SIZE / 2);
+    G.hpy = static_cast<double>(G.HY * TILE_SIZE + TILE_SIZE / 2);
+}
+
+void centrar_camara() {
+    G.MX = static_cast<double>(G.HX - VIEW_W / 2);
+    G.MY = static_cast<double>(G.HY - VIEW_H / 2);
+}
+
 double radio_hoyo_real() {
     return std::min(TILE_SIZE * 1.5 + G.hole_growth * 2.5, static_cast<double>(MAX_HOLE_RADIUS));
 }

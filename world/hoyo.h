@@ -2,6 +2,12 @@
 // The player's hole: radius, movement, the swallow pass and its bookkeeping.
 #include "world/entidad.h"
 
+// Puts the hole on the centre tile of the map, at that tile's pixel centre.
+void centrar_hoyo();
+
+// Puts the camera's view centred on the hole's tile (unclamped).
+void centrar_camara();
+
 // The hole radius in px: min(TILE_SIZE × 1.5 + hole_growth × 2.5, MAX_HOLE_RADIUS).
 double radio_hoyo_real();
 

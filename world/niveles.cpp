@@ -8,6 +8,7 @@
 #include "core/operaciones.h"
 #include "platform/costuras.h"
 #include "render/suelo.h"
+#include "world/hoyo.h"
 #include "world/mundo.h"
 
 #include <algorithm>
@@ -91,12 +92,8 @@ void generar_mapa_para_nivel(int n) {
     reemplazar_actor(G.monigote, std::move(monigote));
 
     // 9. Hole and camera at the centre of the map.
-    G.HX = static_cast<int>(div_piso(G.MAPW, 2));
-    G.HY = static_cast<int>(div_piso(G.MAPH, 2));
-    G.hpx = static_cast<double>(G.HX * TILE_SIZE + TILE_SIZE / 2);
-    G.hpy = static_cast<double>(G.HY * TILE_SIZE + TILE_SIZE / 2);
-    G.MX = static_cast<double>(G.HX - VIEW_W / 2);
-    G.MY = static_cast<double>(G.HY - VIEW_H / 2);
+    centrar_hoyo();
+    centrar_camara();
 
     // 10. The rival, on every fifth arcade level, at the left or right side.
     std::unique_ptr<Nemesis> nemesis;
