@@ -403,6 +403,31 @@ TEST_F(PaginasDelTitulo, MenuBajoElHoyoConLaEntradaElegida) {
     }
 }
 
+TEST_F(PaginasDelTitulo, MenuSubeHastaCaberEnUnaPantallaBaja) {
+    // Fullscreen at 1366 × 768: below a hole of radius 154 the 180-px panel would
+    // start at 650 and end past the bottom; it ends at the bottom edge instead.
+    // At 1920 × 1080 it hangs 60 px below the hole as usual.
+    struct Caso { int w, h, hy; int panel_y; };
+    for (const Caso& c : {Caso{1366, 768, 436, 588}, Caso{1024, 768, 436, 588}, Caso{880, 576, 404, 396},
+                          Caso{1920, 1080, 488, 702}}) {
+        SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h);
+        G.SCREEN_W = c.w;
+        G.SCREEN_H = c.h;
+        PaginasTitulo paginas(true, 1.0);
+        Superficie s = fondo();
+        paginas.dibujar_menu(s.get(), HoyoTitulo{c.w / 2, c.hy, 144, 154.0}, 2);
+        const int panel_x = c.w / 2 - 230;
+        EXPECT_NEAR(leer_pixel(s.get(), panel_x, c.panel_y).r, 115, 1) << "the panel's top-left pixel";
+        EXPECT_EQ(leer_pixel(s.get(), panel_x, c.panel_y - 1).r, 255);
+        EXPECT_NEAR(leer_pixel(s.get(), panel_x, c.panel_y + 179).r, 115, 1);
+        // "SALIR", highlighted, stands whole inside the panel: 21 + 8 px below its
+        // top, then two steps of 46.
+        const SDL_Rect salir = caja_de_color(s.get(), SDL_Rect{0, 0, c.w, c.h}, AMARILLO);
+        EXPECT_GE(salir.y, c.panel_y + 29 + 92);
+        EXPECT_LE(salir.y + salir.h, c.panel_y + 180);
+    }
+}
+
 void registrar_filas(int n) {
     for (int i = 0; i < n; ++i)
         registrar_highscore(std::string(3, static_cast<char>('A' + i)), 100000 - 1000 * i, 10 - i, 61000 * (i + 1));

@@ -9,6 +9,7 @@
 #include "screens/eventos.h"
 #include "screens/highscores.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -71,8 +72,12 @@ void PaginasTitulo::dibujar_menu(SDL_Surface* destino, const HoyoTitulo& hoyo, i
     }
 
     // The panel hangs a fixed gap below the hole's edge and follows its breathing.
+    // A fullscreen display under about 840 px high has no room for it there (at 768
+    // "SALIR" would fall off the bottom, at 576 the whole menu): it then rises just
+    // enough to end at the bottom edge.
     const int panel_x = mitad(G.SCREEN_W) - mitad(m.panel_w);
-    const double panel_y = hoyo.hy + hoyo.radius + escalado(60, scale_);
+    const double panel_y = std::min(hoyo.hy + hoyo.radius + escalado(60, scale_),
+                                    static_cast<double>(G.SCREEN_H - m.panel_h));
     blit(menu_->panel.get(), destino, panel_x, a_px(panel_y));
 
     const int menu_total_h = static_cast<int>(OPCIONES_TITULO.size()) * m.line_height;
