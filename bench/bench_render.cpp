@@ -9,21 +9,13 @@
 #include "render/nucleo.h"
 #include "render/suelo.h"
 
+#include "bench/medios.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 namespace {
-
-// The media layer for the benchmark run, started once.
-void iniciar_medios() {
-    static bool listo = false;
-    if (listo) return;
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) fallo_sdl("SDL_Init");
-    listo = true;
-}
 
 // A solitario level of 128 × 128 tiles with 2,000 objects of every size and
 // shape scattered over it (some spinning, as pulled ones do), the hole in the
@@ -32,7 +24,7 @@ struct Escena {
     Superficie pantalla;
 
     Escena(int sw, int sh, bool fullscreen, double zoom) {
-        iniciar_medios();
+        iniciar_medios_de_banco();
         reiniciar_estado();
         azar().sembrar(2024);
         G.modo_juego = MODO_SOLITARIO;
@@ -93,7 +85,7 @@ BENCHMARK(BM_Fotograma)
 // The glyph at radius 144 over the play field, for a new radius every frame
 // (nothing kept from one call to the next) and for the same radius (kept).
 void BM_NucleoRadio144(benchmark::State& state) {
-    iniciar_medios();
+    iniciar_medios_de_banco();
     Superficie campo = crear_superficie_opaca(GAME_W, GAME_H);
     const bool nuevo = state.range(0) != 0;
     int vuelta = 0;

@@ -7,6 +7,8 @@
 #include "screens/highscores.h"
 #include "title/titulo_partes.h"
 
+#include "bench/medios.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -14,15 +16,6 @@
 #include <vector>
 
 namespace {
-
-void iniciar_medios() {
-    static bool listo = false;
-    if (listo) return;
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) fallo_sdl("SDL_Init");
-    listo = true;
-}
 
 struct EscenaTitulo {
     bool fullscreen;
@@ -34,7 +27,7 @@ struct EscenaTitulo {
     std::unique_ptr<RelojFalso> reloj;
 
     EscenaTitulo(int w, int h, bool fs) : fullscreen(fs) {
-        iniciar_medios();
+        iniciar_medios_de_banco();
         reiniciar_estado();
         azar().sembrar(99);
         G.SCREEN_W = w;

@@ -8,6 +8,17 @@
 
 #include <deque>
 
+// A key press as SDL reports it; `repeticion` != 0 is a key-repeat event.
+inline SDL_Event evento_tecla(SDL_Keycode k, Uint8 repeticion = 0) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.repeat = repeticion;
+    e.key.keysym.sym = k;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(k);
+    return e;
+}
+
 class GuionDeEventos {
 public:
     GuionDeEventos() {
@@ -26,12 +37,7 @@ public:
     GuionDeEventos& operator=(const GuionDeEventos&) = delete;
 
     GuionDeEventos& tecla(SDL_Keycode k) {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.keysym.sym = k;
-        e.key.keysym.scancode = SDL_GetScancodeFromKey(k);
-        e.key.state = SDL_PRESSED;
-        pendientes_.push_back(e);
+        pendientes_.push_back(evento_tecla(k));
         return *this;
     }
     bool agotado() const { return pendientes_.empty(); }
@@ -50,11 +56,6 @@ inline void vaciar_eventos() {
 
 // Puts one key press straight into the queue.
 inline void pulsar_tecla(SDL_Keycode k, Uint8 repeticion = 0) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = k;
-    e.key.keysym.scancode = SDL_GetScancodeFromKey(k);
-    e.key.state = SDL_PRESSED;
-    e.key.repeat = repeticion;
+    SDL_Event e = evento_tecla(k, repeticion);
     SDL_PushEvent(&e);
 }

@@ -8,6 +8,7 @@
 #include "screens/pantallas.h"
 #include "screens/splash.h"
 #include "tests/entorno.h"
+#include "tests/guion.h"
 
 #include <gtest/gtest.h>
 
@@ -25,15 +26,7 @@ namespace {
 
 void empujar(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
 
-void tecla(SDL_Keycode k, Uint8 repeticion = 0) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.state = SDL_PRESSED;
-    e.key.repeat = repeticion;
-    e.key.keysym.sym = k;
-    e.key.keysym.scancode = SDL_GetScancodeFromKey(k);
-    empujar(e);
-}
+void tecla(SDL_Keycode k, Uint8 repeticion = 0) { empujar(evento_tecla(k, repeticion)); }
 
 void soltar_tecla(SDL_Keycode k) {
     SDL_Event e{};

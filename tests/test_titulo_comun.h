@@ -3,6 +3,7 @@
 // silent sound to count plays by, and scripted controller input.
 #include "platform/dibujo.h"
 #include "platform/sonido.h"
+#include "tests/guion.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -84,15 +85,7 @@ inline int veces_sonando(const Sonido& s) {
 
 // ---- events ---------------------------------------------------------------------
 
-inline SDL_Event tecla(SDL_Keycode k, Uint8 repeticion = 0) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.state = SDL_PRESSED;
-    e.key.repeat = repeticion;
-    e.key.keysym.sym = k;
-    e.key.keysym.scancode = SDL_GetScancodeFromKey(k);
-    return e;
-}
+inline SDL_Event tecla(SDL_Keycode k, Uint8 repeticion = 0) { return evento_tecla(k, repeticion); }
 
 inline SDL_Event soltar(SDL_Keycode k) {
     SDL_Event e = tecla(k);
