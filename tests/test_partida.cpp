@@ -127,6 +127,51 @@ TEST_F(Partida, LaMSeCambiaUnaVezPorPulsacionYSoloEnArcade) {
     EXPECT_TRUE(G.musica) << "M does nothing in solitario";
 }
 
+TEST_F(Partida, LoQueSuenaSigueSiempreAlInterruptorDeMusica) {
+    nivel_tranquilo(MODO_ARCADE);
+    reproducir_musica_para_nivel(1);
+    ASSERT_EQ(Mix_PlayingMusic(), 1) << "the level tracks are built beside the tests";
+    teclado_.pulsar(SDL_SCANCODE_M);
+    jugar_fotograma();
+    teclado_.soltar_todo();
+    EXPECT_FALSE(G.musica);
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+
+    // The pause menu's "continuar" does not bring back music the player switched off.
+    teclado_.pulsar(SDL_SCANCODE_ESCAPE);
+    guion_.tecla(SDLK_RETURN);
+    jugar_fotograma();
+    teclado_.soltar_todo();
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+
+    // Nor does the next level's track.
+    G.ENTIDADES.clear();
+    guion_.tecla(SDLK_SPACE);  // the level summary
+    jugar_fotograma();
+    EXPECT_EQ(G.nivel, 2);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+
+    // One press of M and it is heard.
+    teclado_.pulsar(SDL_SCANCODE_M);
+    jugar_fotograma();
+    EXPECT_TRUE(G.musica);
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+}
+
+TEST_F(Partida, PausaDelMandoConContinuarSigueElFotograma) {
+    conectar_mando();
+    fijar_mando(SDL_HAT_CENTERED, 0, 0);
+    SDL_JoystickSetVirtualButton(mando_, 9, SDL_PRESSED);
+    SDL_PumpEvents();
+    guion_.tecla(SDLK_RETURN);  // CONTINUAR
+    teclado_.pulsar(SDL_SCANCODE_RIGHT);
+    const double x0 = G.hpx;
+    EXPECT_TRUE(jugar_fotograma());
+    EXPECT_EQ(G.hpx, x0 + HOLE_SPEED) << "the rest of the frame runs";
+    SDL_JoystickSetVirtualButton(mando_, 9, SDL_RELEASED);
+}
+
 TEST_F(Partida, EscapeAbreLaPausaYElMenuTerminaElBucle) {
     teclado_.pulsar(SDL_SCANCODE_ESCAPE);
     guion_.tecla(SDLK_RETURN);  // CONTINUAR
