@@ -7,6 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+// Colours print as (r, g, b, a) in every failed expectation.
+inline std::ostream& operator<<(std::ostream& o, const Color& c) {
+    return o << "(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a) << ")";
+}
+
 // Opens an 880 × 576 window (dummy driver) as G.ventana / G.screen, and the two
 // off-screen surfaces surface_game and surface_hud.
 void preparar_pantalla_de_prueba(int w = VENTANA_W, int h = VENTANA_H);

@@ -14,10 +14,6 @@
 #include <set>
 #include <vector>
 
-static std::ostream& operator<<(std::ostream& o, const Color& c) {
-    return o << "(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a) << ")";
-}
-
 namespace {
 
 // A colour of the palette and the highlight it gives.
