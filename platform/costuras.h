@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <functional>
 #include <random>
+#include <vector>
+
+class Sonido;
 
 // Milliseconds since the media layer started (SDL_GetTicks64 in the game).
 int64_t ticks_ms();
@@ -26,6 +29,8 @@ struct Costuras {
     std::function<void(int64_t)> esperar;
     std::function<void()> voltear;
     std::function<const Uint8*()> teclas;
+    // Told of every effect that starts playing (after the mixer took it or not).
+    std::function<void(const Sonido&, int bucles)> al_sonar;
 };
 Costuras& costuras();
 
@@ -58,6 +63,21 @@ public:
     void soltar_todo();
 private:
     Uint8 estado_[SDL_NUM_SCANCODES] = {};
+};
+
+// Every effect played while it lives, in order: tests compare the addresses with
+// the fields of G (`&G.sonido_ping`) to see which event played which sound.
+class RegistroSonidos {
+public:
+    RegistroSonidos();
+    ~RegistroSonidos();
+    RegistroSonidos(const RegistroSonidos&) = delete;
+    RegistroSonidos& operator=(const RegistroSonidos&) = delete;
+    const std::vector<const Sonido*>& sonados() const { return sonados_; }
+    int veces(const Sonido& s) const;
+    void olvidar() { sonados_.clear(); }
+private:
+    std::vector<const Sonido*> sonados_;
 };
 
 // A source of random numbers. The game's two sources (play and looks, and the

@@ -1,5 +1,7 @@
 #include "platform/sonido.h"
 
+#include "platform/costuras.h"
+
 #include <cmath>
 
 Sonido Sonido::desde_muestras(std::vector<int16_t> estereo) {
@@ -19,7 +21,9 @@ Sonido Sonido::desde_chunk(Chunk chunk) {
 
 int Sonido::play(int bucles) const {
     if (!chunk_) return -1;
-    return Mix_PlayChannel(-1, chunk_.get(), bucles);  // -1 with all channels busy: silent
+    const int canal = Mix_PlayChannel(-1, chunk_.get(), bucles);  // -1 with all channels busy: silent
+    if (auto& aviso = costuras().al_sonar) aviso(*this, bucles);
+    return canal;
 }
 
 void Sonido::set_volume(double volumen) {

@@ -77,15 +77,24 @@ pixel() {
 # md5 of a rectangle of the screen (WxH+X+Y), to see whether it changed.
 huella() { import -window root -crop "$1" -depth 8 rgb:- | md5sum | cut -d' ' -f1; }
 
-# Along a line of the screen, the first and last position whose pixel is black
-# (all channels below 12): "horizontal Y X0 X1" or "vertical X Y0 Y1".
-extremos_negros() {
-    local eje=$1 fijo=$2 desde=$3 hasta=$4 geo
-    if [ "$eje" = horizontal ]; then geo="$((hasta - desde + 1))x1+$desde+$fijo"
-    else geo="1x$((hasta - desde + 1))+$fijo+$desde"; fi
-    import -window root -crop "$geo" -depth 8 txt:- | tail -n +2 |
-        awk -v eje="$eje" -v desde="$desde" -F'[ :,()]+' '
-            { pos = (eje == "horizontal") ? $1 : $2
-              if ($4 < 12 && $5 < 12 && $6 < 12) { if (min == "") min = pos; max = pos } }
-            END { print min + desde, max + desde }'
+# From a point of the screen, going left, right, up and down: how far the first
+# black run met on the way ends ("L R U D" in px; 0 where none is met within R).
+# Only that run counts, so a dark object further out on the line is never taken
+# for part of it.
+alcance_negro() {
+    local x=$1 y=$2 r=$3
+    { import -window root -crop "$((2 * r + 1))x1+$((x - r))+$y" -depth 8 txt:- | tail -n +2
+      echo ---
+      import -window root -crop "1x$((2 * r + 1))+$x+$((y - r))" -depth 8 txt:- | tail -n +2
+    } | awk -v r="$r" -v fila=0 -F'[ :,()]+' '
+        $0 == "---" { fila = 1; next }
+        { pos = fila ? $2 : $1; negro[fila, pos] = ($3 < 12 && $4 < 12 && $5 < 12) }
+        function tramo(f, paso,   d) {
+            d = 0
+            while (d < r && !negro[f, r + d * paso]) d++
+            if (d == r) return 0
+            while (d < r && negro[f, r + (d + 1) * paso]) d++
+            return d
+        }
+        END { print tramo(0, -1), tramo(0, 1), tramo(1, -1), tramo(1, 1) }'
 }

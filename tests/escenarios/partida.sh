@@ -14,12 +14,20 @@ sleep 3                      # the splash lasts 1.9 s
 tecla Return                 # "MODO SOLITARIO"
 sleep 5                      # the level-start zoom takes 100 frames
 
-# The hole's dark rim is centred on play-field (396, 300).
-read -r x0 x1 < <(extremos_negros horizontal 300 300 500)
-read -r y0 y1 < <(extremos_negros vertical 396 200 400)
-cx=$(( (x0 + x1) / 2 )); cy=$(( (y0 + y1) / 2 ))
-[ $((cx - 396)) -ge -2 ] && [ $((cx - 396)) -le 2 ] || fallar "hole centre x $cx (rim $x0..$x1)"
-[ $((cy - 300)) -ge -2 ] && [ $((cy - 300)) -le 2 ] || fallar "hole centre y $cy (rim $y0..$y1)"
+# The hole's dark rim is centred on play-field (396, 300). An object may touch the
+# rim on one side and lengthen the dark run there, but never shorten one: so the
+# shorter of left and right and the shorter of up and down are both the rim's
+# outer radius when the hole is centred, and differ by the offset when it is not. A city that
+# happens to crowd the hole on both sides of one axis is given a few moments for
+# the pull to clear it.
+centrado=""
+for _ in 1 2 3 4 5; do
+    read -r l r u d < <(alcance_negro 396 300 120)
+    h=$(( l < r ? l : r )); v=$(( u < d ? u : d ))
+    if [ "$h" -ge 20 ] && [ $((h - v)) -ge -2 ] && [ $((h - v)) -le 2 ]; then centrado=1; break; fi
+    sleep 1
+done
+[ -n "$centrado" ] || fallar "hole not centred on (396, 300): dark run left $l right $r up $u down $d"
 
 # The HUD's yellow border, and the hole's green dot on the minimap.
 [ "$(pixel 769 300)" = "255,255,0" ] || fallar "HUD border: $(pixel 769 300)"
