@@ -112,16 +112,90 @@ TEST_F(Hoyo, UmbralesDelPaseDeAbsorcion) {
     }
 }
 
-// The breathing moves the radius by up to ±3 px before the factor 1.2.
+// The breathing moves the radius by up to ±3 px before the factor 1.2 and the
+// cut to a whole number. A 1 × 1 object 52.5 px from the hole lies in the pull
+// ring for every radius below and moves (1.5 r − 52.5) / (1.5 r) × 0.8 px: how far
+// it moves tells the radius. Growth 4: radio_hoyo_real 46.
 TEST_F(Hoyo, ElRadioRespiraConLaFase) {
-    G.hole_growth = 4.0;
-    Entidad* e = poner(1, 20, 20, 1, 1);
-    hoyo_en(492 + 46.0, 492);  // beyond 0.8 × 55, inside 0.8 × int(49 × 1.2) = 0.8 × 58
-    G.hole_phase = std::acos(-1.0) / 2;  // sin = 1
-    Entidad* lejos = poner(13, 20, 10, 3, 3);
-    (void)lejos;
-    absorber_por_radio();
-    EXPECT_FALSE(e->viva);
+    const double pi = std::acos(-1.0);
+    struct Caso { double fase; bool dron; double radio; };
+    const Caso casos[] = {
+        {0.0, false, 55},             // int(46 × 1.2)
+        {pi / 2, false, 58},          // int(49 × 1.2) = int(58.8)
+        {3 * pi / 2, false, 51},      // int(43 × 1.2) = int(51.6)
+        {pi / 6, false, 57},          // int(47.5 × 1.2)
+        {pi / 2, true, 58 * 0.8},     // a live drone cuts the whole number, not re-truncated
+        {3 * pi / 2, true, 51 * 0.8},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE("phase " + std::to_string(c.fase) + (c.dron ? " with drone" : ""));
+        mapa(48);
+        G.cuadricoptero.reset();
+        G.hole_growth = 4.0;
+        G.hole_phase = c.fase;
+        Entidad* e = poner(1, 20, 20, 1, 1);  // centre (492, 492)
+        hoyo_en(492 + 52.5, 492);
+        if (c.dron) dron_lejos();
+        absorber_por_radio();
+        ASSERT_TRUE(e->viva);
+        ASSERT_TRUE(e->rotando);
+        const double influencia = c.radio * 1.5;
+        EXPECT_DOUBLE_EQ(e->x, 20 + (influencia - 52.5) / influencia * 0.8 / 24);
+    }
+}
+
+// The swirl's reach is measured after the pass of the same step: an object the
+// pass swallowed this step already widens it by 0.75 px (36 -> 36.75 px, reach
+// 46.8 -> 47.775 px). A 1 × 1 object 47.5 px right of the hole after the step
+// lies outside the pass's square (drone: radius 34.4, box from 35.5 px) and swirls
+// only thanks to the swallow.
+TEST_F(Hoyo, ElRemolinoMideTrasElPaseDelMismoPaso) {
+    for (bool con_bocado : {false, true}) {
+        SCOPED_TRACE(con_bocado ? "a swallow in the step" : "no swallow");
+        mapa(48);
+        G.hole_growth = 0.0;
+        hoyo_en(484, 492);  // after (1, 0): (492, 492)
+        dron_lejos();
+        Entidad* bocado = con_bocado ? poner(1, 20, 20, 1, 1) : nullptr;  // centre (492, 492)
+        Entidad* e = poner(2, 21, 20, 1, 1);
+        const double x0 = (492 + 47.5 - 12) / 24;
+        e->x = x0;
+        mover_hoyo_px(1, 0);
+        if (bocado) {
+            ASSERT_FALSE(bocado->viva);
+        }
+        EXPECT_EQ(e->rotando, con_bocado);
+        if (con_bocado) {
+            const double d = (x0 + 0.5) * 24 - 492;
+            const double t = d / 47.775;
+            EXPECT_DOUBLE_EQ(e->x, x0 - std::pow(1 - t, 3) * 0.5);
+            EXPECT_DOUBLE_EQ(e->vel_rot, 1.0 + (1.0 - t) * 1.2);
+        } else {
+            EXPECT_EQ(e->x, x0);
+            EXPECT_EQ(e->vel_rot, 0.0);
+        }
+    }
+}
+
+// A moving step eases the camera once, after the pass, toward the hole's new tile:
+// 0.15 of the way on each axis, then clamped to the map.
+TEST_F(Hoyo, UnPasoAcercaLaCamaraUnaVez) {
+    struct Caso { double x0, y0; int dx, dy; double mx0, my0, mx1, my1; };
+    const Caso casos[] = {
+        {588, 588, 1, 0, 0.0, 0.0, 8 * 0.15, 12 * 0.15},        // tile (24, 24): target (8, 12)
+        {588, 588, 0, 1, 10.0, 20.0, 10 - 2 * 0.15, 20 - 8 * 0.15},
+        {1140, 1140, 1, 1, 15.0, 23.0, 16.0, 24.0},              // target (31, 35): clamped to (16, 24)
+        {12, 12, -1, -1, 1.0, 1.0, 0.0, 0.0},                    // target (-16, -12): clamped to 0
+    };
+    for (const Caso& c : casos) {
+        mapa(48);
+        hoyo_en(c.x0, c.y0);
+        G.MX = c.mx0;
+        G.MY = c.my0;
+        mover_hoyo_px(c.dx, c.dy);
+        EXPECT_DOUBLE_EQ(G.MX, c.mx1) << c.x0 << " by " << c.dx << "," << c.dy;
+        EXPECT_DOUBLE_EQ(G.MY, c.my1) << c.y0 << " by " << c.dx << "," << c.dy;
+    }
 }
 
 TEST_F(Hoyo, UnObjetoGrandeBajoUnHoyoPequenoSeQuedaQuieto) {

@@ -189,6 +189,31 @@ TEST_F(Titulo, ElTemaDelTituloSuenaEnBucleHastaElegir) {
     EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 
+// ---- pacing --------------------------------------------------------------------------------
+
+// The frame clock caps the title at 60 frames a second: with nothing else moving
+// the fake clock, 60 frames after the first take one second (16 or 17 ms each).
+// The attract objects keep coming and falling in meanwhile: within four seconds
+// some reach the hole and are swallowed with a swoosh.
+TEST_F(Titulo, SesentaFotogramasPorSegundoYObjetosQueCaen) {
+    G.sonido_swosh = sonido_mudo();
+    RegistroSonidos sonidos;
+    std::vector<int64_t> tiempos;
+    Volteos volteos([&](int n) {
+        tiempos.push_back(ticks_ms());
+        if (n == 241) encolar({tecla(SDLK_RETURN)});
+    });
+    pantalla_titulo();
+    ASSERT_EQ(tiempos.size(), 241u);
+    for (size_t i = 1; i < tiempos.size(); ++i) {
+        const int64_t d = tiempos[i] - tiempos[i - 1];
+        ASSERT_TRUE(d == 16 || d == 17) << "frame " << i << " took " << d << " ms";
+    }
+    EXPECT_NEAR(static_cast<double>(tiempos[60] - tiempos[0]), 1000.0, 1.0);
+    EXPECT_NEAR(static_cast<double>(tiempos[240] - tiempos[0]), 4000.0, 1.0);
+    EXPECT_GE(sonidos.veces(G.sonido_swosh), 1) << "an object fell into the hole";
+}
+
 // ---- the pages ------------------------------------------------------------------------------
 
 // The high-score heading stands where only it is pure yellow (the title is above,
