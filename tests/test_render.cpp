@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -147,6 +149,23 @@ TEST_F(PruebaRender, LosNivelesPrimosPorEncimaDeSeisLatenEnAmbosModos) {
     dibujar();
     EXPECT_NE(juego(0, 0), (Color{60, 176, 0}));
     EXPECT_EQ(leer_pixel(G.TILE_SUELO_SURFACE.get(), 0, 0), OSCURO);
+    // At 2933 ms (t 1.4665): r = 60 + 40 sin t, g = 140 + 40 sin(t + 2), b = 60 +
+    // 80 sin(t + 4), cut toward zero and kept in 0 .. 255; the light colour adds
+    // 30, 40 and 30.
+    reloj->avanzar(2933 - 3000);
+    dibujar();
+    EXPECT_EQ(juego(0, 0), (Color{99, 127, 1}));
+    EXPECT_EQ(juego(12, 0), (Color{129, 167, 31}));
+}
+
+// Without a floor tile the play field is black under the objects.
+TEST_F(PruebaRender, SinBaldosaElCampoQuedaNegro) {
+    G.TILE_SUELO_SURFACE.reset();
+    objeto(3, 10, 5, 1, 1, lamina(25, 25, ROJO));
+    dibujar();
+    EXPECT_EQ(juego(0, 0), NEGRO);
+    EXPECT_EQ(juego(767, 575), NEGRO);
+    EXPECT_EQ(juego(240, 120), ROJO);
 }
 
 // ---------------------------------------------------------------- hole glyph
@@ -225,6 +244,31 @@ TEST_F(PruebaRender, ElRadioDibujadoNoSigueAlZoomYCreceDurante) {
     }
 }
 
+// The breath, sin(hole_phase) × 3 px, is added before the radius is cut to whole
+// px, in both forms of the radius: growth 0.38 makes the hole 36.95 px, so at
+// phase π/2 the outline ends at 39 px (39.95), and at 3π/2 at 33 (33.95).
+TEST_F(PruebaRender, ElRadioDibujadoRespiraConLaFase) {
+    const double pi = std::acos(-1.0);
+    struct Caso { bool activo; double fase; int radio; };
+    const Caso casos[] = {{false, pi / 2, 39}, {false, 3 * pi / 2, 33}, {true, pi / 2, 39}, {true, 3 * pi / 2, 33}};
+    for (const Caso& c : casos) {
+        G.hpx = 384.0 / 2.0;
+        G.hpy = 288.0 / 2.0;
+        G.zoom_activo = c.activo;
+        G.zoom_factor = 2.0;  // the first zoomed frame: 36 + breath whatever the growth
+        if (!c.activo) {
+            G.zoom_factor = 1.0;
+            G.hpx = 384.0;
+            G.hpy = 288.0;
+        }
+        G.hole_growth = c.activo ? 20.0 : 0.38;
+        G.hole_phase = c.fase;
+        dibujar();
+        EXPECT_EQ(juego(384 - c.radio, 288), NEGRO) << "phase " << c.fase << (c.activo ? " zooming" : "");
+        EXPECT_NE(juego(384 - c.radio - 1, 288), NEGRO) << "phase " << c.fase << (c.activo ? " zooming" : "");
+    }
+}
+
 // ---------------------------------------------------------------- objects
 
 TEST_F(PruebaRender, UnObjetoSeColocaEnLaEsquinaDeSuHuella) {
@@ -254,6 +298,20 @@ TEST_F(PruebaRender, UnaBombaSeCentraEnSuBaldosa) {
     dibujar();
     EXPECT_EQ(juego(480 - 33, 240 - 33), AZUL);
     EXPECT_NE(juego(480 - 34, 240 - 33), AZUL);
+}
+
+// An object drawn unturned stays unturned: the renderer starts no spin.
+TEST_F(PruebaRender, UnObjetoQuietoSigueQuieto) {
+    Entidad& e = objeto(3, 10, 5, 1, 1, lamina(25, 25, ROJO));
+    Entidad& fuera = objeto(3, -100, 5, 1, 1, lamina(25, 25, ROJO));
+    dibujar();
+    EXPECT_FALSE(e.rotando);
+    EXPECT_FALSE(fuera.rotando);
+    reloj->avanzar(123);
+    dibujar();
+    EXPECT_EQ(juego(240, 120), ROJO);
+    EXPECT_EQ(juego(264, 144), ROJO);
+    EXPECT_NE(juego(239, 120), ROJO);
 }
 
 TEST_F(PruebaRender, LosObjetosMuertosOSinImagenNoSeDibujan) {
@@ -443,6 +501,31 @@ TEST_F(PruebaRender, ElRivalSeDibujaSoloEnArcadeYSinZoomEnElRadio) {
     EXPECT_FALSE(hay_rojo_en_fila(240, 0, 767));
 }
 
+// The rival's ring carries noise of up to ±8 px around its radius: with the
+// 2-px line every red pixel lies between 50 and 70 px from the centre, and over
+// a few frames the noise reaches near both ends.
+TEST_F(PruebaRender, ElAnilloDelRivalTieneRuidoDeOchoPixeles) {
+    G.modo_juego = MODO_ARCADE;
+    G.MX = 30;
+    G.MY = 20;
+    G.nemesis = std::make_unique<Nemesis>(1000.0, 600.0, 60.0);  // centre (280, 120)
+    double cerca = 1e9, lejos = 0;
+    for (int i = 0; i < 6; ++i) {
+        dibujar();
+        for (int y = 120 - 80; y <= 120 + 80; ++y)
+            for (int x = 280 - 80; x <= 280 + 80; ++x)
+                if (juego(x, y) == Color{255, 50, 50}) {
+                    const double d = std::hypot(x - 280.0, y - 120.0);
+                    cerca = std::min(cerca, d);
+                    lejos = std::max(lejos, d);
+                }
+    }
+    EXPECT_GE(cerca, 50.0);
+    EXPECT_LT(cerca, 54.0);
+    EXPECT_LE(lejos, 70.0);
+    EXPECT_GT(lejos, 66.0);
+}
+
 TEST_F(PruebaRender, UnRivalDeRadioNuloONegativoNoDibujaNada) {
     G.modo_juego = MODO_ARCADE;
     G.MX = 30;
@@ -603,6 +686,34 @@ TEST_F(PruebaRender, ElHudSaleIgualConLaCacheLlenaYVacia) {
     G.score = 4322;
     dibujar();
     EXPECT_TRUE(texto_en("4322", "ShareTechMono-regular.ttf", 20, Color{255, 255, 0}, 12, 34, true));
+}
+
+// The panel (inset 4 on the top and left, corner radius 8) and the 3-px border
+// (radius 8 along the edges) at the four corners, where no text reaches: the same
+// pixels as those shapes drawn by hand on the background.
+TEST_F(PruebaRender, EsquinasDelPanelYDelBorde) {
+    dibujar();
+    Superficie ref = crear_superficie_opaca(HUD_W, GAME_H);
+    rellenar(ref.get(), Color{20, 20, 20});
+    rectangulo(ref.get(), SDL_Rect{4, 4, HUD_W - 4, GAME_H - 4}, Color{0, 0, 0}, 0, 8);
+    rectangulo(ref.get(), SDL_Rect{0, 0, HUD_W, GAME_H}, Color{255, 255, 0}, 3, 8);
+    for (auto [x0, y0] : {std::pair{0, 0}, std::pair{HUD_W - 16, 0}, std::pair{0, GAME_H - 16},
+                          std::pair{HUD_W - 16, GAME_H - 16}})
+        for (int y = y0; y < y0 + 16; ++y)
+            for (int x = x0; x < x0 + 16; ++x) ASSERT_EQ(hud(x, y), leer_pixel(ref.get(), x, y)) << x << ", " << y;
+    // Along the edges, away from the corners: border 3 px, one background column
+    // and row on the left and top, the panel from 4.
+    for (int y : {200, 400}) {
+        EXPECT_EQ(hud(2, y), (Color{255, 255, 0}));
+        EXPECT_EQ(hud(3, y), (Color{20, 20, 20}));
+        EXPECT_EQ(hud(4, y), NEGRO);
+        EXPECT_EQ(hud(108, y), NEGRO);
+        EXPECT_EQ(hud(109, y), (Color{255, 255, 0}));
+    }
+    EXPECT_EQ(hud(50, 3), (Color{20, 20, 20}));
+    EXPECT_EQ(hud(50, 2), (Color{255, 255, 0}));
+    EXPECT_EQ(hud(50, 572), NEGRO);
+    EXPECT_EQ(hud(50, 573), (Color{255, 255, 0}));
 }
 
 // ---------------------------------------------------------------- minimap
