@@ -15,6 +15,7 @@
 #include <cmath>
 #include <numbers>
 #include <ostream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -211,6 +212,38 @@ TEST_F(PiezasTitulo, HaloSiempreDentroDeSuAnilloYSinEstela) {
     }
 }
 
+// The ring against one drawn straight from its definition, segment by segment,
+// on a transparent layer the size of the display, blended over the same frame.
+TEST_F(PiezasTitulo, HaloComoSuDefinicion) {
+    for (double t : {1.234, 57.89}) {
+        SCOPED_TRACE(t);
+        const HoyoTitulo hoyo{440, 308, 96, 96.0 + 6 * std::sin(2 * t)};
+        Superficie s = lienzo(880, 576, Color{70, 90, 110});
+        Superficie ref = lienzo(880, 576, Color{70, 90, 110});
+        HaloTitulo halo;
+        halo.dibujar(s.get(), t, hoyo);
+
+        Superficie capa = crear_superficie_alfa(880, 576);
+        rellenar(capa.get(), Color{0, 0, 0, 0});
+        const int pulso = static_cast<int>(20 + 10 * std::sin(3.0 * t));
+        for (int i = 0; i < 180; ++i) {
+            const double ang = (i / 180.0) * 2 * PI;
+            const double ruido = std::sin(3.0 * t + 0.25 * i) * 10;
+            const double radio_base = hoyo.radius + pulso + 20 + ruido;
+            const double longitud = 4 + std::sin(5.0 * t + 0.4 * i) * 2;
+            const int x1 = static_cast<int>(hoyo.hx + std::cos(ang) * radio_base);
+            const int y1 = static_cast<int>(hoyo.hy + std::sin(ang) * radio_base);
+            const int x2 = static_cast<int>(hoyo.hx + std::cos(ang) * (radio_base + longitud));
+            const int y2 = static_cast<int>(hoyo.hy + std::sin(ang) * (radio_base + longitud));
+            const int alpha = static_cast<int>(140 + 80 * std::sin(4.0 * t + 0.5 * i));
+            linea(capa.get(), Punto{double(x1), double(y1)}, Punto{double(x2), double(y2)},
+                  Color{240, 255, 240, static_cast<Uint8>(alpha)}, 1);
+        }
+        blit(capa.get(), ref.get(), 0, 0);
+        EXPECT_EQ(diferencia(s.get(), ref.get()), "");
+    }
+}
+
 TEST_F(PiezasTitulo, HaloCortadoEnElBordeDeLaPantalla) {
     Superficie s = lienzo(200, 150, NEGRO);
     HaloTitulo halo;
@@ -225,6 +258,7 @@ TEST_F(PiezasTitulo, ObjetosNuevosEntranPorUnBordeConSuTamano) {
     for (const Caso& c : {Caso{1.0, 12, 28}, Caso{0.5, 6, 14}}) {
         std::set<int> radios;
         std::set<std::string> bordes;
+        std::map<std::string, int> por_borde;
         for (int i = 0; i < 300; ++i) {
             const ObjetoDemo o = crear_objeto_demo(c.scale);
             radios.insert(o.radius);
@@ -239,11 +273,14 @@ TEST_F(PiezasTitulo, ObjetosNuevosEntranPorUnBordeConSuTamano) {
             else if (o.y == 676) borde = "aba", a_lo_largo = o.x, largo = 880;
             ASSERT_FALSE(borde.empty()) << "starts at (" << o.x << ", " << o.y << ")";
             bordes.insert(borde);
+            ++por_borde[borde];
             EXPECT_GE(a_lo_largo, 0);
             EXPECT_LE(a_lo_largo, largo);
             EXPECT_EQ(o.x, std::trunc(o.x));
             EXPECT_EQ(o.y, std::trunc(o.y));
         }
+        for (const auto& [borde, n] : por_borde)
+            EXPECT_NEAR(n, 75, 30) << "one edge in four: " << borde;
         EXPECT_EQ(*radios.begin(), c.rmin);
         EXPECT_EQ(*radios.rbegin(), c.rmax);
         EXPECT_EQ(static_cast<int>(radios.size()), c.rmax - c.rmin + 1);
@@ -294,6 +331,20 @@ ObjetoDemo objeto_en(double x, double y, int radio = 10, Color c = Color{255, 0,
     o.surf = crear_superficie_alfa(3 * radio, 3 * radio);
     rellenar(o.surf.get(), c);
     return o;
+}
+
+// The speed divides by the distance, but never by less than 1 px: an object
+// 0.9 px from the centre of a hole of radius 1 (reach 0.7) jumps 2 + 300 px.
+TEST_F(PiezasTitulo, LaVelocidadNoDivideEntreMenosDeUnPixel) {
+    RelojFalso reloj(100);
+    Superficie s = lienzo(880, 576, NEGRO);
+    ObjetosDemo demo;
+    demo.objetos.push_back(objeto_en(440 - 0.9, 308));
+    demo.objetos.push_back(objeto_en(440, 308 - 1.5));
+    paso_objetos_demo(demo, s.get(), 0.0, 1.0, HoyoTitulo{440, 308, 1, 1.0});
+    ASSERT_EQ(demo.objetos.size(), 2u);
+    EXPECT_DOUBLE_EQ(demo.objetos[0].x, 440 - 0.9 + 302);
+    EXPECT_DOUBLE_EQ(demo.objetos[1].y, 308 - 1.5 + 202);
 }
 
 TEST_F(PiezasTitulo, AbsorcionAlSieteDecimosDelRadio) {
