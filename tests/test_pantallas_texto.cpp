@@ -38,6 +38,17 @@ TEST_F(TextoConBorde, EsCuatroPixelesMayorQueElTexto) {
     }
 }
 
+// An empty text has no picture of its own: the result is just the 2-px margin
+// on each side, 4 × 4 and wholly transparent.
+TEST_F(TextoConBorde, UnTextoVacioEsSoloElMargen) {
+    Superficie surf = texto_con_borde("", fuente.get(), AMARILLO, AZUL);
+    ASSERT_TRUE(surf);
+    EXPECT_EQ(surf->w, 4);
+    EXPECT_EQ(surf->h, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(leer_pixel(surf.get(), x, y).a, 0);
+}
+
 // Every pixel of the result against the plain text's coverage: transparent where
 // none of the five copies reaches, the text colour where the text itself is solid,
 // the border colour where only the border copies reach, solidly.

@@ -204,6 +204,26 @@ TEST_F(PruebaRender, UnRadioPorDebajoDeUnoNoDibujaNada) {
     }
 }
 
+// Radius 1 is the smallest glyph: one circle of full opacity, 2 × 2 px about the
+// centre; radius 1.9 is the same glyph.
+TEST_F(PruebaRender, ElGlifoMasPequenoEsDeRadioUno) {
+    for (double radio : {1.0, 1.9}) {
+        Superficie s = crear_superficie_opaca(20, 20);
+        rellenar(s.get(), ROJO);
+        dibujar_nucleo(s.get(), 10, 10, radio);
+        int tocados = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) tocados += !(leer_pixel(s.get(), x, y) == ROJO);
+        EXPECT_GT(tocados, 0) << "radius " << radio;
+        EXPECT_LE(tocados, 4) << "radius " << radio;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x)
+                if (x < 9 || x > 10 || y < 9 || y > 10) {
+                    ASSERT_EQ(leer_pixel(s.get(), x, y), ROJO) << x << ", " << y;
+                }
+    }
+}
+
 TEST_F(PruebaRender, ElAnilloSinRuidoEsUnPoligonoRegularCerrado) {
     Superficie s = crear_superficie_opaca(200, 200);
     dibujar_radiacion(s.get(), 100, 100, 50, Color{255, 50, 50}, 0);
