@@ -807,6 +807,51 @@ TEST_F(PruebaRender, MejorEsLaPrimeraFilaDeLaTabla) {
     EXPECT_FALSE(iguales(dos.get(), segunda.get()));
 }
 
+// Pixels on the minimap's first row and column and just outside its square: an
+// object's mark needs both coordinates inside, and so does the hole's. On the
+// 48-tile map the centre's half tile decides: x 1 gives 1.5 / 0.75 = pixel 2.
+TEST_F(PruebaRender, LasMarcasDelMinimapaEnSusBordes) {
+    constexpr Color VERDE{0, 255, 0}, AMBAR{255, 200, 0};
+    G.MAPW = G.MAPH = 48;
+    objeto(3, 1, 1, 1, 1, nullptr);        // -> (2, 2)
+    objeto(3, 0, 20, 1, 1, nullptr);       // 0.5 / 0.75 -> 0: the frame's left column
+    objeto(3, 20, 0, 1, 1, nullptr);       // -> the top row
+    objeto(3, 47.5, 30, 1, 1, nullptr);    // 48 / 0.75 = 64: just outside, not marked
+    objeto(3, -1.0, 30, 1, 1, nullptr);    // -0.5 / 0.75 -> 0 by truncation: marked
+    objeto(3, -2.0, 40, 1, 1, nullptr);    // -2 -> off on x only: nothing anywhere
+    G.HX = -4;                             // -5.33: off on x only
+    G.HY = 10;
+    dibujar();
+    EXPECT_EQ(hud(24 + 2, 502 + 2), AMBAR);
+    EXPECT_EQ(hud(24 + 1, 502 + 1), NEGRO);
+    EXPECT_EQ(hud(24, 502 + 27), AMBAR);
+    EXPECT_EQ(hud(24 + 27, 502), AMBAR);
+    EXPECT_EQ(hud(24 + 64, 502 + 40), NEGRO) << "x 64 lies outside the square";
+    EXPECT_EQ(hud(24 + 63, 502 + 40), VERDE);
+    EXPECT_EQ(hud(24, 502 + 40), AMBAR);
+    EXPECT_EQ(hud(24, 502 + 54), VERDE) << "y 54 of the object at x -2: not marked";
+    for (int x = 18; x < 24; ++x) {
+        EXPECT_EQ(hud(x, 502 + 54), NEGRO) << x;
+        EXPECT_EQ(hud(x, 502 + 13), NEGRO) << x << ": the hole off the square on x";
+    }
+    EXPECT_EQ(hud(24, 502 + 13), VERDE);
+}
+
+// Separators are 1 px lines from x 12 to x 100 at the rows the layout fixes.
+TEST_F(PruebaRender, LosSeparadoresSonLineasDeUnPixel) {
+    constexpr Color GRIS{60, 60, 60};
+    G.modo_juego = MODO_ARCADE;
+    G.HIGHSCORES.push_back(EntradaHighscore{"ABC", 987, 4, 1000});
+    dibujar();
+    for (int y : {66, 208}) {
+        for (int x : {12, 50, 100}) EXPECT_EQ(hud(x, y), GRIS) << x << ", " << y;
+        EXPECT_EQ(hud(11, y), NEGRO) << y;
+        EXPECT_EQ(hud(101, y), NEGRO) << y;
+        EXPECT_EQ(hud(50, y - 1), NEGRO) << y;
+        EXPECT_EQ(hud(50, y + 1), NEGRO) << y;
+    }
+}
+
 // ---------------------------------------------------------------- layout and presentation
 
 struct CasoDisposicion {
