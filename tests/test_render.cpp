@@ -234,6 +234,22 @@ TEST_F(PruebaRender, ElAnilloSinRuidoEsUnPoligonoRegularCerrado) {
     EXPECT_EQ(leer_pixel(s.get(), 130, 100), NEGRO);
 }
 
+// Without noise the ring is exactly the 60 segments, 2 px wide, between the points
+// at 0°, 6°, ..., 354° and back to 0°.
+TEST_F(PruebaRender, ElAnilloSinRuidoSonSesentaSegmentos) {
+    Superficie s = crear_superficie_opaca(200, 200);
+    dibujar_radiacion(s.get(), 100, 100, 50, Color{255, 50, 50}, 0);
+    Superficie ref = crear_superficie_opaca(200, 200);
+    std::vector<Punto> p;
+    for (int k = 0; k < 60; ++k) {
+        const double a = k * 6 * std::acos(-1.0) / 180;
+        p.push_back({100 + std::cos(a) * 50, 100 + std::sin(a) * 50});
+    }
+    for (int k = 0; k < 60; ++k) linea(ref.get(), p[k], p[(k + 1) % 60], Color{255, 50, 50}, 2);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) ASSERT_EQ(leer_pixel(s.get(), x, y), leer_pixel(ref.get(), x, y)) << x << ", " << y;
+}
+
 TEST_F(PruebaRender, ElHoyoDelJugadorLlevaUnContornoNegroDeTresPixeles) {
     G.hpx = 384.0;
     G.hpy = 288.0;  // centre of the view; radius 36, no breath at phase 0
