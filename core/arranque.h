@@ -11,6 +11,11 @@ int ejecutar_juego();
 // use: 44,100 Hz, signed 16-bit, stereo. Failure is fatal.
 void abrir_audio();
 
+// True when the video driver SDL settled on (`controlador`) shows nothing (its
+// off-screen or dummy driver) and SDL_VIDEODRIVER (`pedidos`, null when unset)
+// did not name it: no display could be opened.
+bool sin_pantalla_real(const char* controlador, const char* pedidos);
+
 // The start-up sequence; ends by entering the outer loop.
 void arranque();
 
