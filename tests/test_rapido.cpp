@@ -1,8 +1,13 @@
 // The fast drawing paths against the plain ways they replace: each must give the
 // very same pixels.
+#include "core/aritmetica.h"
 #include "platform/dibujo.h"
 #include "platform/pixeles.h"
 #include "platform/transformar.h"
+#include "render/suelo.h"
+#include "title/titulo_partes.h"
+
+#include "tests/entorno.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +87,64 @@ TEST(RapidoEscalarSuave, EnUnRectanguloSoloTocaElRectangulo) {
     escalar_suave_en(src.get(), rapido.get(), destino);
     SDL_Rect r = destino;
     ASSERT_EQ(SDL_SoftStretchLinear(src.get(), nullptr, referencia.get(), &r), 0);
+    EXPECT_EQ(pixeles(rapido.get()), pixeles(referencia.get()));
+}
+
+// The title floor as it was first drawn: black, then every tile blitted in turn.
+void suelo_de_referencia(SDL_Surface* destino, double t) {
+    rellenar(destino, Color{0, 0, 0});
+    const double desfase_x = mod_piso(mod_piso(t * 20, double(G.MAPW * TILE_SIZE)), double(TILE_SIZE));
+    const double desfase_y = mod_piso(mod_piso(t * 12, double(G.MAPH * TILE_SIZE)), double(TILE_SIZE));
+    for (int64_t vy = 0; vy < div_piso(G.SCREEN_H, TILE_SIZE) + 2; ++vy)
+        for (int64_t vx = 0; vx < div_piso(G.SCREEN_W, TILE_SIZE) + 2; ++vx)
+            blit(G.TILE_SUELO_SURFACE.get(), destino, a_px(double(vx * TILE_SIZE) - desfase_x),
+                 a_px(double(vy * TILE_SIZE) - desfase_y));
+}
+
+class RapidoSuelo : public PruebaConEstado {};
+
+TEST_F(RapidoSuelo, IgualQueLosaPorLosa) {
+    struct Caso {
+        int w, h;
+        Uint32 formato;
+        bool mezcla;  // the tile blended rather than copied (the plain way then)
+    };
+    const Caso casos[] = {
+        {880, 576, SDL_PIXELFORMAT_RGB888, false},   {1920, 1080, SDL_PIXELFORMAT_RGB888, false},
+        {1001, 333, SDL_PIXELFORMAT_RGB888, false},  {25, 7, SDL_PIXELFORMAT_ARGB8888, false},
+        {301, 203, SDL_PIXELFORMAT_ARGB8888, true},
+    };
+    std::mt19937 gen(5);
+    for (const Caso& c : casos) {
+        G.SCREEN_W = c.w;
+        G.SCREEN_H = c.h;
+        G.MAPW = G.MAPH = 48;
+        // Every tile pixel its own, so a column or row one off shows.
+        G.TILE_SUELO_SURFACE = al_azar(TILE_SIZE, TILE_SIZE, c.formato, gen);
+        if (c.mezcla) SDL_SetSurfaceBlendMode(G.TILE_SUELO_SURFACE.get(), SDL_BLENDMODE_BLEND);
+        Superficie rapido = al_azar(c.w, c.h, c.formato, gen);
+        Superficie referencia = al_azar(c.w, c.h, c.formato, gen);
+        for (const double t : {0.0, 0.6, 1.19, 7.05, 33.333, 4321.987}) {
+            dibujar_suelo_titulo(rapido.get(), t);
+            suelo_de_referencia(referencia.get(), t);
+            EXPECT_EQ(pixeles(rapido.get()), pixeles(referencia.get())) << c.w << "x" << c.h << " at t = " << t;
+        }
+    }
+}
+
+TEST_F(RapidoSuelo, SoloDentroDelRecorte) {
+    G.SCREEN_W = 200;
+    G.SCREEN_H = 120;
+    G.MAPW = G.MAPH = 48;
+    G.TILE_SUELO_SURFACE = generar_tile_suelo();
+    std::mt19937 gen(9);
+    Superficie rapido = al_azar(200, 120, SDL_PIXELFORMAT_RGB888, gen);
+    Superficie referencia(SDL_ConvertSurface(rapido.get(), rapido->format, 0));
+    const SDL_Rect recorte{13, 29, 150, 61};
+    SDL_SetClipRect(rapido.get(), &recorte);
+    SDL_SetClipRect(referencia.get(), &recorte);
+    dibujar_suelo_titulo(rapido.get(), 2.75);
+    suelo_de_referencia(referencia.get(), 2.75);
     EXPECT_EQ(pixeles(rapido.get()), pixeles(referencia.get()));
 }
 
