@@ -90,6 +90,67 @@ TEST(RapidoEscalarSuave, EnUnRectanguloSoloTocaElRectangulo) {
     EXPECT_EQ(pixeles(rapido.get()), pixeles(referencia.get()));
 }
 
+// Random pixels whose alpha is often 0 or 255, the two values blended apart.
+Superficie al_azar_con_alfa(int w, int h, std::mt19937& gen) {
+    Superficie s = al_azar(w, h, SDL_PIXELFORMAT_ARGB8888, gen);
+    SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_BLEND);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Uint32& p = fila_de_pixeles(s.get(), y)[x];
+            const Uint32 tipo = gen() % 4;
+            if (tipo == 0) p &= 0x00FFFFFFu;
+            if (tipo == 1) p |= 0xFF000000u;
+        }
+    return s;
+}
+
+TEST(RapidoBlit, MezclaIgualQueSDL) {
+    struct Caso {
+        int sw, sh, x, y;
+    };
+    const Caso casos[] = {
+        {37, 21, 5, 9},    {1, 1, 0, 0},     {3, 2, 117, 88},  // odd widths, the last column
+        {64, 40, -13, -7}, {50, 30, 100, 70},                  // cut by the edges
+        {200, 120, -40, -30}, {9, 50, 30, -100},               // larger than the target, off it
+    };
+    std::mt19937 gen(42);
+    for (const Uint32 formato : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+        for (const Caso& c : casos) {
+            Superficie src = al_azar_con_alfa(c.sw, c.sh, gen);
+            Superficie rapido = al_azar(120, 90, formato, gen);
+            Superficie referencia(SDL_ConvertSurface(rapido.get(), rapido->format, 0));
+            blit(src.get(), rapido.get(), c.x, c.y);
+            SDL_Rect r{c.x, c.y, 0, 0};
+            ASSERT_EQ(SDL_BlitSurface(src.get(), nullptr, referencia.get(), &r), 0);
+            EXPECT_EQ(pixeles(rapido.get()), pixeles(referencia.get()))
+                << c.sw << "x" << c.sh << " at (" << c.x << ", " << c.y << ") onto " << SDL_GetPixelFormatName(formato);
+        }
+    }
+}
+
+TEST(RapidoBlit, MezclaDentroDelRecorteYConModulacion) {
+    std::mt19937 gen(3);
+    Superficie src = al_azar_con_alfa(70, 50, gen);
+    Superficie rapido = al_azar(100, 80, SDL_PIXELFORMAT_RGB888, gen);
+    Superficie referencia(SDL_ConvertSurface(rapido.get(), rapido->format, 0));
+    const SDL_Rect recorte{10, 15, 47, 33};
+    SDL_SetClipRect(rapido.get(), &recorte);
+    SDL_SetClipRect(referencia.get(), &recorte);
+    auto los_dos = [&](int x, int y) {
+        blit(src.get(), rapido.get(), x, y);
+        SDL_Rect r{x, y, 0, 0};
+        ASSERT_EQ(SDL_BlitSurface(src.get(), nullptr, referencia.get(), &r), 0);
+        EXPECT_EQ(pixeles(rapido.get()), pixeles(referencia.get())) << "(" << x << ", " << y << ")";
+    };
+    los_dos(3, 4);
+    // Whole-picture alpha or colour modulation goes SDL's own way.
+    SDL_SetSurfaceAlphaMod(src.get(), 100);
+    los_dos(20, 30);
+    SDL_SetSurfaceAlphaMod(src.get(), 255);
+    SDL_SetSurfaceColorMod(src.get(), 200, 255, 90);
+    los_dos(-5, 2);
+}
+
 // The title floor as it was first drawn: black, then every tile blitted in turn.
 void suelo_de_referencia(SDL_Surface* destino, double t) {
     rellenar(destino, Color{0, 0, 0});
