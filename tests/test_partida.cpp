@@ -6,83 +6,11 @@
 #include "core/partida.h"
 #include "core/vidas.h"
 #include "platform/salida.h"
-#include "render/suelo.h"
-#include "tests/entorno.h"
-#include "tests/guion.h"
-#include "world/mundo.h"
+#include "tests/partida_comun.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-class Partida : public PruebaConEstado {
-protected:
-    void SetUp() override {
-        PruebaConEstado::SetUp();
-        preparar_pantalla_de_prueba();
-        G.TILE_SUELO_SURFACE = generar_tile_suelo();
-        nivel_tranquilo(MODO_SOLITARIO);
-        vaciar_eventos();
-    }
-    void TearDown() override {
-        if (mando_) {
-            G.joystick.reset();
-            SDL_JoystickDetachVirtual(indice_mando_);
-        }
-        vaciar_eventos();
-        Mix_HaltMusic();
-        PruebaConEstado::TearDown();
-    }
-
-    // A level on a 128 × 128 map with the hole at its centre and one stone far
-    // away that keeps the level open; the zoom has already settled.
-    void nivel_tranquilo(ModoJuego modo) {
-        G.modo_juego = modo;
-        G.MAPW = G.MAPH = 128;
-        G.MAPA = Mapa(128, 128);
-        G.ENTIDADES.clear();
-        poner_objeto(1, 2, 2);
-        G.zoom_activo = false;
-        G.zoom_factor = 1.0;
-        G.HX = G.HY = 64;
-        G.hpx = G.hpy = 1548.0;
-    }
-
-    Entidad& poner_objeto(int id, int x, int y, int w = 1, int h = 1) {
-        G.ENTIDADES.push_back(std::make_unique<Entidad>(id, x, y, w, h));
-        marcar_entidad(*G.ENTIDADES.back());
-        return *G.ENTIDADES.back();
-    }
-
-    SDL_Joystick* conectar_mando() {
-        indice_mando_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 16, 1);
-        EXPECT_GE(indice_mando_, 0) << SDL_GetError();
-        mando_ = SDL_JoystickOpen(indice_mando_);
-        G.joystick.reset(mando_);
-        return mando_;
-    }
-
-    void fijar_mando(Uint8 hat, Sint16 eje_x, Sint16 eje_y) {
-        SDL_JoystickSetVirtualHat(mando_, 0, hat);
-        SDL_JoystickSetVirtualAxis(mando_, 0, eje_x);
-        SDL_JoystickSetVirtualAxis(mando_, 1, eje_y);
-        SDL_PumpEvents();
-        vaciar_eventos();
-    }
-
-    // Steps of 8 px the hole made along each axis in one frame.
-    std::pair<int, int> pasos_en_un_fotograma() {
-        const double x0 = G.hpx, y0 = G.hpy;
-        EXPECT_TRUE(jugar_fotograma());
-        return {static_cast<int>((G.hpx - x0) / HOLE_SPEED), static_cast<int>((G.hpy - y0) / HOLE_SPEED)};
-    }
-
-    RelojFalso reloj_{1000, 1};
-    TecladoFalso teclado_;
-    GuionDeEventos guion_;
-    SDL_Joystick* mando_ = nullptr;
-    int indice_mando_ = -1;
-};
 
 TEST_F(Partida, MovimientoDeTecladoMandoYPaloSeSuma) {
     struct Caso {
