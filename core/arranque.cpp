@@ -36,6 +36,8 @@ void iniciar_medios() {
     if (SDL_NumJoysticks() > 0) G.joystick.reset(exigir(SDL_JoystickOpen(0), "SDL_JoystickOpen"));
 }
 
+}  // namespace
+
 void generar_sonidos() {
     G.sonido_swosh = generar_swosh();
     G.sonido_pulso = generar_swosh();
@@ -48,8 +50,6 @@ void generar_sonidos() {
     G.sonido_vida_extra = generar_sonido_vida_extra();
     G.sonido_chispa = generar_sonido_chispa();
 }
-
-}  // namespace
 
 int ejecutar_juego() {
     int estado = 0;

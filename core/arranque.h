@@ -11,6 +11,10 @@ int ejecutar_juego();
 // use: 44,100 Hz, signed 16-bit, stereo. Failure is fatal.
 void abrir_audio();
 
+// Computes the ten sound effects once, in start-up order, into G. The audio
+// device must be open.
+void generar_sonidos();
+
 // The start-up sequence; ends by entering the outer loop.
 void arranque();
 
