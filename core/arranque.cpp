@@ -59,6 +59,8 @@ void iniciar_medios() {
     abrir_mando_de_arranque();
 }
 
+}  // namespace
+
 void generar_sonidos() {
     G.sonido_swosh = generar_swosh();
     G.sonido_pulso = generar_swosh();
@@ -71,8 +73,6 @@ void generar_sonidos() {
     G.sonido_vida_extra = generar_sonido_vida_extra();
     G.sonido_chispa = generar_sonido_chispa();
 }
-
-}  // namespace
 
 void abrir_mando_de_arranque(SDL_Joystick* (*abrir)(int)) {
     // Only the controller present now is ever read by play. One that will not open
