@@ -320,7 +320,9 @@ TEST_F(Titulo, PrimerFotogramaHoyoYCabecera) {
         const SDL_Rect en_titulo = caja_de_color(titulo.get(), SDL_Rect{0, 0, titulo->w, titulo->h}, AMARILLO);
         const int x = c.w / 2 - titulo->w / 2;
         const int y = static_cast<int>(60 + std::sin(2.0 * t) * 4);
-        const SDL_Rect en_pantalla = caja_de_color(frame.get(), SDL_Rect{0, 0, c.w, c.hy - 2 * c.base}, AMARILLO);
+        // Searched down to just above the hole's outer rim at its largest.
+        const int encima_del_hoyo = c.hy - c.base - c.amplitud - 7;
+        const SDL_Rect en_pantalla = caja_de_color(frame.get(), SDL_Rect{0, 0, c.w, encima_del_hoyo}, AMARILLO);
         EXPECT_EQ(en_pantalla.x, x + en_titulo.x);
         EXPECT_EQ(en_pantalla.y, y + en_titulo.y);
         EXPECT_EQ(en_pantalla.w, en_titulo.w);

@@ -550,11 +550,12 @@ TEST_F(PaginasDelTitulo, MenuBajoElHoyoConLaEntradaElegida) {
 
 TEST_F(PaginasDelTitulo, MenuSubeHastaCaberEnUnaPantallaBaja) {
     // Fullscreen at 1366 × 768: below a hole of radius 154 the 180-px panel would
-    // start at 650 and end past the bottom; it ends at the bottom edge instead.
-    // At 1920 × 1080 it hangs 60 px below the hole as usual.
+    // start at 650 and end past the bottom; it ends 10 px above the bottom edge
+    // instead. At 1920 × 1080 it hangs 60 px below the hole as usual (702 + 180
+    // leaves 198 below it).
     struct Caso { int w, h, hy; int panel_y; };
-    for (const Caso& c : {Caso{1366, 768, 436, 588}, Caso{1024, 768, 436, 588}, Caso{880, 576, 404, 396},
-                          Caso{1920, 1080, 488, 702}}) {
+    for (const Caso& c : {Caso{1366, 768, 436, 578}, Caso{1024, 768, 436, 578}, Caso{880, 576, 404, 386},
+                          Caso{1920, 1080, 488, 702}, Caso{1920, 900, 496, 710}, Caso{1920, 900, 497, 710}}) {
         SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h);
         G.SCREEN_W = c.w;
         G.SCREEN_H = c.h;
@@ -571,6 +572,17 @@ TEST_F(PaginasDelTitulo, MenuSubeHastaCaberEnUnaPantallaBaja) {
         EXPECT_GE(salir.y, c.panel_y + 29 + 92);
         EXPECT_LE(salir.y + salir.h, c.panel_y + 180);
     }
+}
+
+TEST_F(PaginasDelTitulo, MenuDeLaVentanaNoSubeAunqueSalgaPorAbajo) {
+    // In the window the panel keeps its place below the hole, even when a big
+    // pulse pushes its bottom past the edge: 308 + 120 + 60 = 488, ending at 588.
+    PaginasTitulo paginas(false, 1.0);
+    Superficie s = fondo();
+    paginas.dibujar_menu(s.get(), HoyoTitulo{440, 308, 96, 120.0}, 0);
+    EXPECT_NEAR(leer_pixel(s.get(), 260, 488).r, 115, 1) << "the panel's top-left pixel";
+    EXPECT_EQ(leer_pixel(s.get(), 260, 487).r, 255);
+    EXPECT_NEAR(leer_pixel(s.get(), 260, 575).r, 115, 1);
 }
 
 void registrar_filas(int n) {
