@@ -246,6 +246,21 @@ TEST_F(Titulo, LasPaginasSeTurnanCadaDiezSegundos) {
     }
 }
 
+// One millisecond past the ten seconds is enough: a frame 10001 ms after the
+// set-up already shows the high-score page.
+TEST_F(Titulo, LaPaginaCambiaUnMilisegundoPasadosLosDiezSegundos) {
+    bool records = false;
+    Volteos volteos([&](int n) {
+        if (n == 1) reloj_.avanzar(10001);
+        if (n == 2) {
+            records = muestra_records();
+            encolar({tecla(SDLK_RETURN)});
+        }
+    });
+    pantalla_titulo();
+    EXPECT_TRUE(records);
+}
+
 TEST_F(Titulo, ConfirmarEnLaPaginaDeRecordsEligeSinVolverAlMenu) {
     Volteos volteos([&](int) {
         if (muestra_records()) encolar({tecla(SDLK_DOWN), tecla(SDLK_RETURN)});
