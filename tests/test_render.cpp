@@ -379,6 +379,31 @@ TEST_F(PruebaRender, BordesDeLaVista) {
     }
 }
 
+// The view test uses the unturned box also for a turning object: one just off
+// the view is skipped although its turned box (45°, 36 px) would reach in.
+TEST_F(PruebaRender, UnObjetoQueGiraFueraDeLaVistaNoSeDibuja) {
+    struct Caso { double x, y; int px, py; bool visible; };
+    const Caso casos[] = {
+        {-26.0 / 24, 10, 2, 252, false},   // unturned right edge at -1
+        {-24.0 / 24, 10, 2, 252, true},
+        {769.0 / 24, 10, 765, 252, false},  // left edge past GAME_W
+        {10, -26.0 / 24, 252, 2, false},
+        {10, 577.0 / 24, 252, 573, false},
+    };
+    reloj->avanzar(125);  // 45° at speed 1
+    for (const Caso& c : casos) {
+        G.ENTIDADES.clear();
+        Entidad& e = objeto(3, c.x, c.y, 1, 1, lamina(25, 25, ROJO));
+        e.rotando = true;
+        e.vel_rot = 1.0;
+        dibujar();
+        bool rojo = false;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) rojo = rojo || juego(c.px + dx, c.py + dy) == ROJO;
+        EXPECT_EQ(rojo, c.visible) << "object at (" << c.x << ", " << c.y << ")";
+    }
+}
+
 TEST_F(PruebaRender, UnObjetoQueGiraRotaSobreElCentroSegunElReloj) {
     Superficie dos = crear_superficie_alfa(24, 24);
     rellenar_rect(dos.get(), SDL_Rect{0, 0, 12, 24}, ROJO);
