@@ -165,13 +165,14 @@ TEST_F(Nucleo, UnMandoQueNoSeAbreEnElArranqueCuentaComoAusente) {
     SDL_JoystickDetachVirtual(indice);
 }
 
-// Runs one frame per entry of `trabajo`, each taking that many ms of work after the
-// clock let it start; returns the tick count at which every frame started.
+// Runs a first frame, then one per entry of `trabajo`, each taking that many ms of
+// work after the clock let it start; returns the tick count at which every frame
+// started.
 std::vector<int64_t> inicios_de_fotogramas(int fps, const std::vector<int64_t>& trabajo) {
-    RelojFalso reloj(0);
+    RelojFalso reloj(1000);
     RelojFrames clock;
     clock.tick(fps);
-    std::vector<int64_t> inicios;
+    std::vector<int64_t> inicios{ticks_ms()};
     for (int64_t ms : trabajo) {
         reloj.avanzar(ms);
         clock.tick(fps);
@@ -221,7 +222,8 @@ TEST_F(Nucleo, RelojDeFotogramasMantieneElRitmoConFotogramasRapidos) {
     std::vector<int64_t> trabajo;
     for (int i = 0; i < 300; ++i) trabajo.push_back(i % 7);
     const std::vector<int64_t> t = inicios_de_fotogramas(30, trabajo);
-    EXPECT_EQ(t.back() - t.front(), 9967);  // 299 periods of 33.334 ms, rounded up
+    EXPECT_EQ(t[1] - t[0], 34);
+    EXPECT_EQ(t.back() - t.front(), 10001);  // 300 periods of 33.334 ms, rounded up
 }
 
 }  // namespace
