@@ -161,8 +161,12 @@ TEST_F(Nucleo, UnMandoQueNoSeAbreEnElArranqueCuentaComoAusente) {
 
     abrir_mando_de_arranque();
     EXPECT_NE(G.joystick.get(), nullptr) << "one that opens is kept";
-    G.joystick.reset();
+
+    // Unplugged: the next start-up holds none, not the one from before.
     SDL_JoystickDetachVirtual(indice);
+    abrir_mando_de_arranque(falla);
+    EXPECT_EQ(aperturas_de_mando, 1);
+    EXPECT_EQ(G.joystick.get(), nullptr);
 }
 
 // Runs a first frame, then one per entry of `trabajo`, each taking that many ms of
