@@ -4,19 +4,19 @@
 set(GLOTOVOR_ASSET_DIR ${CMAKE_BINARY_DIR})
 
 function(glotovor_copiar_fuente nombre origen)
-  if(NOT EXISTS ${origen})
+  if(NOT EXISTS "${origen}")
     message(FATAL_ERROR "Font ${origen} not found: run scripts/setup")
   endif()
   add_custom_command(OUTPUT ${GLOTOVOR_ASSET_DIR}/${nombre}
-    COMMAND ${CMAKE_COMMAND} -E copy ${origen} ${GLOTOVOR_ASSET_DIR}/${nombre}
-    DEPENDS ${origen} VERBATIM)
+    COMMAND ${CMAKE_COMMAND} -E copy "${origen}" ${GLOTOVOR_ASSET_DIR}/${nombre}
+    DEPENDS "${origen}" VERBATIM)
   set_property(GLOBAL APPEND PROPERTY GLOTOVOR_ASSETS ${GLOTOVOR_ASSET_DIR}/${nombre})
 endfunction()
 
 # Each stands in for the face the game was designed with and keeps its widths
 # (README, "Assets", has the measurements behind the choice).
 glotovor_copiar_fuente(FiraMono-regular.ttf /usr/share/fonts/truetype/noto/NotoMono-Regular.ttf)
-glotovor_copiar_fuente(ShareTechMono-regular.ttf /usr/share/fonts/truetype/mononoki/mononoki-Regular.ttf)
+glotovor_copiar_fuente(ShareTechMono-regular.ttf "/usr/share/fonts/truetype/anonymous-pro/Anonymous Pro Minus.ttf")
 glotovor_copiar_fuente(Nunito-Black.ttf /usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf)
 
 if(EXISTS ${CMAKE_SOURCE_DIR}/tools/Generadores.cmake)
