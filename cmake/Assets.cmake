@@ -16,7 +16,7 @@ endfunction()
 # Each stands in for the face the game was designed with and keeps its widths
 # (README, "Assets", has the measurements behind the choice).
 glotovor_copiar_fuente(FiraMono-regular.ttf /usr/share/fonts/truetype/noto/NotoMono-Regular.ttf)
-glotovor_copiar_fuente(ShareTechMono-regular.ttf "/usr/share/fonts/truetype/anonymous-pro/Anonymous Pro Minus.ttf")
+glotovor_copiar_fuente(ShareTechMono-regular.ttf /usr/share/fonts/truetype/mononoki/mononoki-Regular.ttf)
 glotovor_copiar_fuente(Nunito-Black.ttf /usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf)
 
 if(EXISTS ${CMAKE_SOURCE_DIR}/tools/Generadores.cmake)
