@@ -175,14 +175,22 @@ TEST_F(Nucleo, UnMandoQueNoSeAbreEnElArranqueCuentaComoAusente) {
 std::vector<int64_t> inicios_de_fotogramas(int fps, const std::vector<int64_t>& trabajo) {
     RelojFalso reloj(1000);
     RelojFrames clock;
-    clock.tick(fps);
+    EXPECT_EQ(clock.tick(fps), 0) << "the first frame starts at once";
     std::vector<int64_t> inicios{ticks_ms()};
     for (int64_t ms : trabajo) {
         reloj.avanzar(ms);
-        clock.tick(fps);
+        const int64_t transcurrido = clock.tick(fps);
+        EXPECT_EQ(transcurrido, ticks_ms() - inicios.back()) << "it reports the time since the last frame";
         inicios.push_back(ticks_ms());
     }
     return inicios;
+}
+
+TEST_F(Nucleo, RelojDeFotogramasConUnPeriodoExacto) {
+    // At 25 frames per second the period is exactly 40 ms. A frame that starts
+    // exactly 1 ms late (1081 for 1080) sets the pace from itself.
+    EXPECT_EQ(inicios_de_fotogramas(25, {0, 41, 0, 0, 39, 0}),
+              (std::vector<int64_t>{1000, 1040, 1081, 1121, 1161, 1201, 1241}));
 }
 
 TEST_F(Nucleo, RelojDeFotogramasNoRecuperaElTiempoDeUnFotogramaTardio) {
