@@ -193,6 +193,15 @@ TEST_F(Nucleo, RelojDeFotogramasConUnPeriodoExacto) {
               (std::vector<int64_t>{1000, 1040, 1081, 1121, 1161, 1201, 1241}));
 }
 
+TEST_F(Nucleo, RelojDeFotogramasNuncaEmpiezaAntesDeTiempo) {
+    // At 60 per second frames are due every 16.667 ms: 1016.667, 1033.334,
+    // 1050.001 … each starts on the first whole millisecond at or after it, even
+    // when it is due a single microsecond after the clock's reading.
+    EXPECT_EQ(inicios_de_fotogramas(60, {0, 0, 0, 0, 0, 0}),
+              (std::vector<int64_t>{1000, 1017, 1034, 1051, 1067, 1084, 1101}));
+    EXPECT_EQ(inicios_de_fotogramas(60, {0, 0, 16}), (std::vector<int64_t>{1000, 1017, 1034, 1051}));
+}
+
 TEST_F(Nucleo, RelojDeFotogramasNoRecuperaElTiempoDeUnFotogramaTardio) {
     std::vector<int64_t> azaroso;
     for (int i = 0; i < 400; ++i) azaroso.push_back(azar().entero(0, 90));
