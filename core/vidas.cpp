@@ -79,6 +79,7 @@ ResultadoPantalla perder_vida() {
     G.vidas -= 1;
     if (G.vidas <= 0) {
         detener_musica();
+        if (G.cuadricoptero) G.cuadricoptero->callar();  // the drone's buzz ends with the game
         Chunk sonido = cargar_efecto_opcional("game_over.mp3");
         if (sonido) Mix_PlayChannel(-1, sonido.get(), 0);
         pantalla_game_over();
