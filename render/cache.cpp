@@ -71,14 +71,12 @@ void vaciar_glifos() {
     c.glifos.clear();
 }
 
-// The smallest whole radius r >= 1 whose circle covers the pixel with
-// d = (2u + 1)² + (2v + 1)², u and v its offsets from the glyph's centre: 4r² >= d,
-// the rule hacer_glifo follows.
-int64_t radio_que_cubre(int64_t d) {
-    auto r = std::max<int64_t>(1, static_cast<int64_t>(std::sqrt(static_cast<double>(d)) / 2));
-    while (4 * r * r < d) ++r;
-    while (r > 1 && 4 * (r - 1) * (r - 1) >= d) --r;
-    return r;
+// A whole radius r >= 1 no bigger than the smallest one whose circle covers the
+// pixel with d = (2u + 1)² + (2v + 1)², u and v its offsets from the glyph's centre
+// (4r² >= d, the rule hacer_glifo follows): the floor of √d / 2. The square root is
+// exact enough here, d staying below 2^45.
+int64_t radio_de_partida(int64_t d) {
+    return std::max<int64_t>(1, static_cast<int64_t>(std::sqrt(static_cast<double>(d)) / 2));
 }
 
 // One half row of a glyph part: `n` pixels from `destino` on, `paso` apart, whose
@@ -92,8 +90,8 @@ void media_fila(Uint32* destino, int64_t paso, int64_t n, int64_t u0, int64_t vj
         const int64_t ui = 2 * (u0 + k) + 1;
         const int64_t d = ui * ui + vj * vj;
         if (d > limite) return;
-        if (r == 0) r = radio_que_cubre(d);
-        while (4 * r * r < d) ++r;
+        if (r == 0) r = radio_de_partida(d);
+        while (4 * r * r < d) ++r;  // now the smallest covering radius
         destino[k * paso] = static_cast<Uint32>(255 * r / radio) << 24;  // black with that alpha, ARGB8888
     }
 }

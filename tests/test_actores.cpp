@@ -265,6 +265,33 @@ TEST_F(PruebaNemesis, FueraDeJuegoSobreElHoyoNoCuestaVidaNiCome) {
     }
 }
 
+TEST_F(PruebaNemesis, LaDistanciaCuentaAmbosEjes) {
+    // Centres (108, 252) and (12, 132) seen from (12, 252): 96 px along x, 120 px along y.
+    poner(1, 0, 5);
+    Entidad& cerca = poner(1, 4, 10);
+    Nemesis n(12, 252, 5);
+    EXPECT_EQ(n.buscar_objetivo(G.ENTIDADES), &cerca);
+}
+
+TEST_F(PruebaNemesis, PasoCompletoAunqueElDestinoEsteMasCerca) {
+    // Half a pixel from the target's centre, or from the hole's, the rival still
+    // steps `vel` px and passes over it.
+    poner(1, 10, 10);  // centre (252, 252)
+    Nemesis a(252, 251.5, 1);
+    a.actualizar(G.ENTIDADES);
+    EXPECT_DOUBLE_EQ(a.y, 253.5);
+    mapa_vacio(40, 40);
+    G.hpx = 100;
+    G.hpy = 300;
+    Nemesis b(100, 299.5, 1);
+    b.actualizar(G.ENTIDADES);
+    EXPECT_DOUBLE_EQ(b.y, 301.5);
+    Nemesis c(100, 200, 1);  // roaming straight down toward the hole
+    c.actualizar(G.ENTIDADES);
+    EXPECT_DOUBLE_EQ(c.x, 100);
+    EXPECT_DOUBLE_EQ(c.y, 202);
+}
+
 TEST_F(PruebaNemesis, BombaLejanaNoSeToca) {
     poner(ID_BOMBA_CUANTICA, 30, 30);
     poner(1, 2, 2);

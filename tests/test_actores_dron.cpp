@@ -261,7 +261,9 @@ TEST_F(PruebaDron, LaExplosionCortaElBarridoDeBombas) {
     const Punto p = posicion_de_orbita(d, 500, 500);
     Entidad* b[3];
     for (int i = 0; i < 3; ++i) b[i] = &bomba_en(p.x + i, p.y);
+    RegistroSonidos sonidos;  // no effect is made here: only the file's blast is heard
     d.update(500, 500);
+    EXPECT_EQ(sonidos.sonados().size(), 1u) << "the blast from its file";
     EXPECT_FALSE(b[0]->viva);  // eaten with the crackle
     EXPECT_FALSE(b[1]->viva);  // the third: the drone explodes
     EXPECT_TRUE(b[2]->viva);   // the scan has ended
@@ -344,6 +346,63 @@ TEST_F(PruebaDron, EmpujaAlMonigoteVivoYCercano) {
             EXPECT_NEAR(my, 0, 1e-9) << c.separacion;
         }
     }
+}
+
+TEST_F(PruebaDron, UnFotogramaDeOrbitaSegunSusReglas) {
+    // One orbiting frame worked out from the rules with the very same random draws:
+    // far from the hole and close to it, with a bomber to jostle at the new place.
+    G.hole_growth = 20;  // hole radius 86 px: the new target radius is 171.6
+    for (bool cerca : {false, true}) {
+        Cuadricoptero d(500, 500);
+        d.sentido = -1;
+        d.fase_helices = 1;
+        if (cerca) {
+            d.x = 560;  // 60 < 0.7 × 120
+            d.y = 500;
+        }
+        Azar copia = azar();
+        const double radio_hoyo = 36 + 20 * 2.5;
+        const double dist = std::hypot(500 - d.x, 500 - d.y);
+        const double fuerza = 0.15 / std::max(dist, 1.0);
+        double vel = d.vel_angular;
+        int fase = d.fase_helices;
+        if (cerca) {
+            vel *= 1.05;
+            fase = (fase + 2) % 4;
+        }
+        const double angulo = d.angulo + d.vel_angular * -1 + 0.5 * fuerza;  // the old speed turns it
+        double radio = d.radio + copia.real(-0.8, 0.8);
+        radio += 0.4 * std::sin(10000 * 0.002);
+        radio -= 4 * fuerza;
+        radio += (120 - radio) * 0.02;
+        const double objetivo = std::min(120 + 0.6 * radio_hoyo, 260.0);
+        radio += (objetivo - radio) * 0.02;
+        const double x = 500 + std::cos(angulo) * radio, y = 500 + std::sin(angulo) * radio;
+        const double empuje_x = copia.real(-8, 8), empuje_y = copia.real(-8, 8);
+        G.monigote = std::make_unique<Monigote>(x + 5, y, 1.5, 0, 1);
+        d.update(500, 500);
+        EXPECT_DOUBLE_EQ(d.radio_objetivo, objetivo);
+        EXPECT_NEAR(d.radio, radio, 1e-9) << cerca;
+        EXPECT_NEAR(d.angulo, angulo, 1e-12) << cerca;
+        EXPECT_NEAR(d.x, x, 1e-9) << cerca;
+        EXPECT_NEAR(d.y, y, 1e-9) << cerca;
+        EXPECT_DOUBLE_EQ(d.vel_angular, vel);
+        EXPECT_EQ(d.fase_helices, (fase + 1) % 4) << cerca;
+        EXPECT_NEAR(G.monigote->x, x + 5 + empuje_x, 1e-9);
+        EXPECT_NEAR(G.monigote->y, y + empuje_y, 1e-9);
+    }
+}
+
+TEST_F(PruebaDron, UnFalloLargoCaeConFuerzaPlenaDesdeSuVigesimoFotograma) {
+    Cuadricoptero d(500, 500);
+    d.fallo_estabilidad = 40;
+    for (int k = 1; k <= 30; ++k) {
+        d.update(500, 500);
+        EXPECT_DOUBLE_EQ(d.factor_caida, std::min(0.05 * k, 1.0)) << k;
+    }
+    EXPECT_EQ(d.factor_caida, 1.0);
+    EXPECT_EQ(d.fallo_estabilidad, 10);
+    EXPECT_TRUE(d.vivo);
 }
 
 TEST_F(PruebaDron, ProbabilidadDeFalloPorNivel) {

@@ -36,7 +36,8 @@ TEST_F(GlifoDelRival, MismosPixelesQueElGlifoEntero) {
     // rectangle that only lets a band of the target be drawn.
     const struct { int radio, x, y; bool recorte; } casos[] = {
         {40, 100, 75, false},  {40, -10, 140, false}, {300, 100, 75, false}, {300, -250, -200, false},
-        {300, 450, 75, false}, {700, 100, 75, false}, {700, 60, 820, false}, {300, 100, 75, true}};
+        {300, 450, 75, false}, {700, 100, 75, false}, {700, 60, 820, false}, {300, 100, 75, true},
+        {300, 1, 75, false}};  // the part's first column is the one just left of the centre
     for (const auto& c : casos) {
         Superficie hecho = fondo_rayado(200, 150);
         Superficie esperado = fondo_rayado(200, 150);

@@ -174,6 +174,21 @@ TEST_F(Zumbido, CadaFinDelDronLoCalla) {
     }
 }
 
+TEST_F(Zumbido, ElBucleSoloCallaSuPropioCanal) {
+    // Started twice, the loop holds one channel; after the stop of every channel
+    // another effect may take that channel, and stopping the loop leaves it alone.
+    BucleDeSonido bucle;
+    bucle.empezar(G.sonido_zumbido);
+    bucle.empezar(G.sonido_zumbido);
+    EXPECT_EQ(canales_con_zumbido(), 1);
+    Mix_HaltChannel(-1);
+    EXPECT_FALSE(bucle.sonando());
+    const int canal = G.sonido_ping.play();
+    ASSERT_GE(canal, 0);
+    bucle.detener();
+    EXPECT_TRUE(Mix_Playing(canal)) << "the ping on the reused channel plays on";
+}
+
 TEST_F(Zumbido, TrasDiezNivelesConDronYSalidasElPingSuena) {
     for (int k = 1; k <= 10; ++k) {
         G.nivel = 2 * k;
