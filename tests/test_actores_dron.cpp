@@ -352,12 +352,15 @@ TEST_F(PruebaDron, UnFotogramaDeOrbitaSegunSusReglas) {
     // One orbiting frame worked out from the rules with the very same random draws:
     // far from the hole and close to it, with a bomber to jostle at the new place.
     G.hole_growth = 20;  // hole radius 86 px: the new target radius is 171.6
-    for (bool cerca : {false, true}) {
+    // The drone where it was made (about 120 px away), at 60 px (below 0.7 × 120)
+    // and at 90 px (not below it).
+    for (double desde : {0.0, 60.0, 90.0}) {
+        const bool cerca = desde == 60.0;
         Cuadricoptero d(500, 500);
         d.sentido = -1;
         d.fase_helices = 1;
-        if (cerca) {
-            d.x = 560;  // 60 < 0.7 × 120
+        if (desde > 0) {
+            d.x = 500 + desde;
             d.y = 500;
         }
         Azar copia = azar();
