@@ -261,9 +261,9 @@ TEST_F(PruebaDron, LaExplosionCortaElBarridoDeBombas) {
     const Punto p = posicion_de_orbita(d, 500, 500);
     Entidad* b[3];
     for (int i = 0; i < 3; ++i) b[i] = &bomba_en(p.x + i, p.y);
-    RegistroSonidos sonidos;  // no effect is made here: only the file's blast is heard
+    RegistroSonidos sonidos;  // no effect is made here: only the blasts from the file are heard
     d.update(500, 500);
-    EXPECT_EQ(sonidos.sonados().size(), 1u) << "the blast from its file";
+    EXPECT_EQ(sonidos.sonados().size(), 2u) << "the drone's blast from its file, then the catastrophe's";
     EXPECT_FALSE(b[0]->viva);  // eaten with the crackle
     EXPECT_FALSE(b[1]->viva);  // the third: the drone explodes
     EXPECT_TRUE(b[2]->viva);   // the scan has ended

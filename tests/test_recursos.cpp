@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Recursos, Efectos,
 // RMS of frames [desde, hasta) of both channels, in dB below full scale.
 double rms_db(const Decodificado& d, size_t desde, size_t hasta) {
     double suma = 0;
-    for (size_t i = desde * 2; i < hasta * 2; ++i) suma += double{d.muestras[i]} * d.muestras[i];
+    for (size_t i = desde * 2; i < hasta * 2; ++i) suma += static_cast<double>(d.muestras[i]) * d.muestras[i];
     const double rms = std::sqrt(suma / static_cast<double>(2 * (hasta - desde))) / 32768.0;
     return 20 * std::log10(std::max(rms, 1e-9));
 }
