@@ -71,16 +71,25 @@ TEST_F(TextoConBorde, CadaPixelSaleDeLasCincoCopias) {
     EXPECT_GT(borde_solido, 100);
 }
 
-// No copy at (±2, 0) or (0, ±2): right of a vertical stem, level with the text, the
-// outline comes only from the diagonal copies shifted 4 px right.
-TEST_F(TextoConBorde, LasEsquinasDelMarcoSoloLasTocanLasCopiasDiagonales) {
-    Superficie base = render_texto(fuente.get(), "I", AMARILLO);
-    Superficie surf = texto_con_borde("I", fuente.get(), AMARILLO, AZUL);
-    // The first copy's top-left pixel is (0, 0) of the result, the last one's
-    // bottom-right (w + 3, h + 3): both are the plain text's corners, transparent.
-    EXPECT_EQ(leer_pixel(surf.get(), 0, 0).a, leer_pixel(base.get(), 0, 0).a);
-    EXPECT_EQ(leer_pixel(surf.get(), surf->w - 1, surf->h - 1).a,
-              leer_pixel(base.get(), base->w - 1, base->h - 1).a);
+// The picture is exactly the four diagonal copies in the border colour, laid at
+// (0, 0), (0, 4), (4, 0) and (4, 4) in this order, then the text at (2, 2): every
+// pixel, alpha included, equals that composition made here by the same blender.
+TEST_F(TextoConBorde, SonExactamenteLasCuatroCopiasDiagonalesYElTexto) {
+    for (const char* texto : {"I", "GLOTOVOR"}) {
+        Superficie base = render_texto(fuente.get(), texto, AMARILLO);
+        Superficie esperado = crear_superficie_alfa(base->w + 4, base->h + 4);
+        for (auto [x, y] : {std::pair{0, 0}, {0, 4}, {4, 0}, {4, 4}}) {
+            Superficie copia = render_texto(fuente.get(), texto, AZUL);
+            blit(copia.get(), esperado.get(), x, y);
+        }
+        blit(base.get(), esperado.get(), 2, 2);
+        Superficie surf = texto_con_borde(texto, fuente.get(), AMARILLO, AZUL);
+        ASSERT_EQ(surf->w, esperado->w);
+        ASSERT_EQ(surf->h, esperado->h);
+        for (int y = 0; y < surf->h; ++y)
+            for (int x = 0; x < surf->w; ++x)
+                ASSERT_EQ(leer_pixel(surf.get(), x, y), leer_pixel(esperado.get(), x, y)) << texto << " " << x << "," << y;
+    }
 }
 
 // Every pixel keeps the one hue (antialiased edges blended onto the transparent
