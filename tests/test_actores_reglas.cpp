@@ -223,6 +223,61 @@ TEST_F(ReglasActores, UnFalloEmpiezaConLaTiradaYDura20A60Fotogramas) {
     EXPECT_EQ(azar().motor()(), siguiente);
 }
 
+// ---------------------------------------------------------------- rival
+
+// An object off the grid whose pixel centre is (cx, cy).
+Entidad& objeto_centrado_en(double cx, double cy) {
+    G.ENTIDADES.push_back(std::make_unique<Entidad>(1, 0, 0, 1, 1));
+    Entidad& e = *G.ENTIDADES.back();
+    e.x = (cx - 12) / TILE_SIZE;
+    e.y = (cy - 12) / TILE_SIZE;
+    return e;
+}
+
+TEST_F(ReglasActores, ElRivalEligeElMasCercanoPorLaDistanciaReal) {
+    // Straight below the rival at 40 px, straight above at 72 px: the nearer one.
+    Entidad& cerca = objeto_centrado_en(100, 340);
+    objeto_centrado_en(100, 228);
+    Nemesis n(100, 300, 20);
+    EXPECT_EQ(n.buscar_objetivo(G.ENTIDADES), &cerca);
+    // Across both axes: (30, 40) away beats (0, 51) and (51, 0).
+    G.ENTIDADES.clear();
+    objeto_centrado_en(100, 351);
+    objeto_centrado_en(151, 300);
+    Entidad& diagonal = objeto_centrado_en(130, 340);
+    EXPECT_EQ(n.buscar_objetivo(G.ENTIDADES), &diagonal);
+}
+
+TEST_F(ReglasActores, ElRivalDaSuPasoEnteroAunqueElDestinoEsteMasCerca) {
+    struct Caso {
+        const char* nombre;
+        bool con_objetivo;
+        double rx, ry;          // the rival
+        double ex, ey;          // after its step
+    };
+    G.hpx = 400;
+    G.hpy = 400;
+    const Caso casos[] = {
+        // Half a pixel from the target's centre: a whole 2-px step, past it.
+        {"chasing, 0.5 px away", true, 252.5, 252, 250.5, 252},
+        // Nothing to chase: toward the hole along (300, 400).
+        {"roaming", false, 100, 0, 101.2, 1.6},
+        // Half a pixel from the hole's centre: past it too.
+        {"roaming, 0.5 px away", false, 400, 400.5, 400, 398.5},
+        // Right on the hole's centre: no step.
+        {"roaming, on the centre", false, 400, 400, 400, 400},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        G.ENTIDADES.clear();
+        if (c.con_objetivo) objeto_centrado_en(252, 252);
+        Nemesis n(c.rx, c.ry, 0.1);
+        n.actualizar(G.ENTIDADES);
+        EXPECT_NEAR(n.x, c.ex, 1e-12);
+        EXPECT_NEAR(n.y, c.ey, 1e-12);
+    }
+}
+
 // ---------------------------------------------------------------- bomber
 
 TEST_F(ReglasActores, ElMonigoteSueltaAlPasarDe40NoAlLlegar) {
