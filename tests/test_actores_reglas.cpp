@@ -223,6 +223,45 @@ TEST_F(ReglasActores, UnFalloEmpiezaConLaTiradaYDura20A60Fotogramas) {
     EXPECT_EQ(azar().motor()(), siguiente);
 }
 
+TEST_F(ReglasActores, ElEmpujonAlMonigoteSonDosTiradasDeMas8AMenos8) {
+    // The shove comes after the radius change: x first, then y, each uniform in
+    // [-8, 8].
+    Cuadricoptero d = dron(620, 500, 0.0, 120, 120, 1);
+    const Vuelo v = vuelo_esperado(d, 500, 500, proxima_turbulencia(), reloj.ahora(), radio_hoyo_real());
+    G.monigote = std::make_unique<Monigote>(v.x + 10, v.y, 1.5, 0, 1);
+    Azar copia = azar();
+    copia.real(-0.8, 0.8);
+    const double ex = copia.real(-8, 8);
+    const double ey = copia.real(-8, 8);
+    d.update(500, 500);
+    EXPECT_EQ(G.monigote->x, v.x + 10 + ex);
+    EXPECT_EQ(G.monigote->y, v.y + ey);
+}
+
+TEST_F(ReglasActores, LaExplosionSuenaTresCientosMsAntesDeLaCatastrofe) {
+    // The drone's own blast, read from its file, is heard for 300 ms before the
+    // catastrophe's flashes begin.
+    G.nivel = 2;
+    G.vidas = 3;
+    Cuadricoptero d = dron(620, 500, 0.0, 120, 120, 1);
+    d.bombas_comidas = 2;
+    const Vuelo v = vuelo_esperado(d, 500, 500, proxima_turbulencia(), reloj.ahora(), radio_hoyo_real());
+    bomba_en(v.x, v.y);
+    oido.olvidar();
+    int64_t primer_volteo = -1;
+    Volteos volteos([&](int n) {
+        if (n == 0) primer_volteo = reloj.ahora();
+    });
+    d.update(500, 500);
+    EXPECT_FALSE(d.vivo);
+    ASSERT_EQ(oido.toques().size(), 1u);
+    const OidoDePrueba::Toque& t = oido.toques()[0];
+    for (const Sonido* campo : {&G.sonido_chispa, &G.sonido_bonus_cuadri, &G.sonido_ping})
+        EXPECT_NE(t.sonido, campo);
+    EXPECT_EQ(t.bucles, 0);
+    EXPECT_EQ(primer_volteo - t.ms, 300);
+}
+
 // ---------------------------------------------------------------- rival
 
 // An object off the grid whose pixel centre is (cx, cy).
