@@ -4,6 +4,8 @@
 // rendered here with the same font file, so no particular face is pinned.
 #include "core/estado_global.h"
 #include "core/operaciones.h"
+#include "core/partida.h"
+#include "render/suelo.h"
 #include "platform/costuras.h"
 #include "platform/dibujo.h"
 #include "platform/rutas.h"
@@ -246,6 +248,32 @@ TEST_F(ReglasPantallas, InicialesResaltaLaLetraDelCursor) {
     };
     EXPECT_EQ(pedir_iniciales(true), "AAA");
     EXPECT_EQ(cursor, (std::vector<int>{0, 1, 2, 0, 2}));
+}
+
+// ---------------------------------------------------------------- the table's row
+
+TEST_F(ReglasPantallas, LaFilaGuardadaLlevaLasInicialesTecleadas) {
+    // The end of a game with a top-ten score: the initials typed on the entry
+    // screen, with the score, level and total time, make the table's new row;
+    // the title screen then starts a solitario game.
+    costuras().voltear = nullptr;
+    RelojFalso reloj(1000, 1);
+    G.TILE_SUELO_SURFACE = generar_tile_suelo();
+    G.score = 5000;
+    G.nivel = 4;
+    G.tiempo_total_ms = 123000;
+    GuionDeEventos guion;
+    // The first key is pending when the entry opens and is discarded there.
+    for (SDL_Keycode k : {SDLK_a, SDLK_UP, SDLK_RIGHT, SDLK_DOWN, SDLK_DOWN, SDLK_RIGHT, SDLK_RETURN, SDLK_RETURN})
+        guion.tecla(k);
+    EXPECT_TRUE(gestionar_resultado(RESULTADO_MENU));
+    EXPECT_TRUE(guion.agotado());
+    ASSERT_EQ(G.HIGHSCORES.size(), 1u);
+    EXPECT_EQ(G.HIGHSCORES[0].iniciales, "BYA");
+    EXPECT_EQ(G.HIGHSCORES[0].puntos, 5000);
+    EXPECT_EQ(G.HIGHSCORES[0].nivel, 4);
+    EXPECT_EQ(G.HIGHSCORES[0].tiempo_total, 123000);
+    Mix_HaltMusic();
 }
 
 // ---------------------------------------------------------------- splash
