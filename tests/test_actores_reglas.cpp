@@ -254,7 +254,7 @@ TEST_F(ReglasActores, LaExplosionSuenaTresCientosMsAntesDeLaCatastrofe) {
     });
     d.update(500, 500);
     EXPECT_FALSE(d.vivo);
-    ASSERT_EQ(oido.toques().size(), 1u);
+    ASSERT_GE(oido.toques().size(), 1u);  // the catastrophe may sound its own blast after it
     const OidoDePrueba::Toque& t = oido.toques()[0];
     for (const Sonido* campo : {&G.sonido_chispa, &G.sonido_bonus_cuadri, &G.sonido_ping})
         EXPECT_NE(t.sonido, campo);
