@@ -19,8 +19,11 @@ Cinta explosion() {
     Filtro fi, fd, grave;
     grave.ajustar(110, 0.1);
     double fase = 0, chispa = 0;
-    for (size_t i = 0; i < cinta.size(); ++i) {
-        const double t = static_cast<double>(i) / TASA;
+    // A few milliseconds of silence first: the encoder smears a sudden start
+    // backwards, and the file must still begin silent.
+    constexpr double SILENCIO = 0.01;
+    for (size_t i = static_cast<size_t>(SILENCIO * TASA); i < cinta.size(); ++i) {
+        const double t = static_cast<double>(i) / TASA - SILENCIO;
         const double ataque = std::min(1.0, t / 0.003);
         if (i % 16 == 0) {
             const double corte = 150.0 + 6000.0 * std::exp(-t * 14.0);
