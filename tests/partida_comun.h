@@ -177,7 +177,7 @@ public:
         costuras().voltear = [this] {
             ++vueltas_;
             if (vueltas_ > limite_) throw PantallaSinFin{};
-            sucesos.push_back(describir_pantalla());
+            sucesos.push_back(describir ? describir_pantalla() : "voltear");
             if (al_voltear) al_voltear(vueltas_);
             SDL_PumpEvents();
             if (pendientes_.empty() || SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
@@ -215,6 +215,7 @@ public:
 
     std::vector<std::string> sucesos;
     bool grabar_esperas = true;
+    bool describir = true;  // what the display shows at each flip (a scan of the whole display)
     std::function<std::string(const Sonido&)> nombrar;
     std::function<void(int vuelta)> al_voltear;
     std::function<void(const Sonido&)> al_sonar;

@@ -3,7 +3,9 @@
 #include "core/camara.h"
 #include "core/operaciones.h"
 #include "core/video.h"
-#include "tests/entorno.h"
+#include "platform/salida.h"
+#include "render/suelo.h"
+#include "tests/partida_comun.h"
 #include "world/entidad.h"
 
 #include <gtest/gtest.h>
@@ -49,26 +51,155 @@ TEST_F(Nucleo, TiempoDeNivelSigueAlReloj) {
     EXPECT_EQ(tiempo_nivel_actual_ms(), 2500);
 }
 
-TEST_F(Nucleo, ValoresDeArranqueDelRegistro) {
-    EXPECT_EQ(G.score, 0);
-    EXPECT_EQ(G.vidas, 3);
-    EXPECT_EQ(G.nivel, 1);
-    EXPECT_EQ(G.next_extra_life, 1000000);
+// Stops a loop that never returns at a chosen display flip.
+struct Detenido {};
+
+// Runs start-up up to the first flip of the splash screen. The media layer's
+// start-up calls are counted, so they are undone once here.
+void arrancar_hasta_el_splash(Grabadora& g) {
+    g.describir = false;
+    g.al_voltear = [](int) { throw Detenido{}; };
+    EXPECT_THROW(arranque(), Detenido);
+    Mix_HaltMusic();
+    Mix_CloseAudio();
+    TTF_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS | SDL_INIT_JOYSTICK);
+    vaciar_eventos();
+}
+
+TEST_F(Nucleo, ElArranqueDaSusValoresAlRegistro) {
+    RelojFalso reloj(5000, 1);
+    // Values a start-up must not keep.
+    G.HIGHSCORES.push_back(EntradaHighscore{"ABC", 10, 1, 1});
+    G.zoom_activo = false;
+    G.zoom_factor = 1.0;
+    G.zoom_target = 0.5;
+    G.zoom_speed = 0.2;
+    G.hole_phase = 3.0;
+    G.fullscreen = true;
+    G.t_primo = 9.0;
+    G.modo_juego = MODO_ARCADE;
+    G.ENTIDADES.push_back(std::make_unique<Entidad>(2, 5, 5, 1, 1));
+    G.HX = G.HY = 3;
+    G.hpx = G.hpy = 10.0;
+    G.MX = G.MY = 1.0;
+    G.score = 5;
+    G.hole_growth = 3.0;
+    G.nivel = 4;
+    G.objetos_comidos = 2;
+    G.monigote = std::make_unique<Monigote>(1.0, 1.0, 1.0, 0.0, 1);
+    G.vidas = 1;
+    G.next_extra_life = 7000000;
+    G.MENSAJES.push_back(std::make_unique<MensajeFlotante>("VIDA EXTRA", 1, 1));
+    G.nivel_start_time = 0;
+    G.tiempo_total_ms = 5;
+    G.nemesis = std::make_unique<Nemesis>(1.0, 1.0, 20.0);
+    G.musica = false;
+    G.m_pulsada = true;
+
+    int64_t reloj_al_salir = -1;
+    {
+        Grabadora g(reloj);
+        arrancar_hasta_el_splash(g);
+        reloj_al_salir = reloj.ahora();
+    }
+    EXPECT_TRUE(G.HIGHSCORES.empty());
+    EXPECT_TRUE(G.zoom_activo);
+    EXPECT_EQ(G.zoom_factor, 2.0);
+    EXPECT_EQ(G.zoom_target, 1.0);
+    EXPECT_EQ(G.zoom_speed, 0.01);
+    EXPECT_EQ(G.hole_phase, 0.0);
+    EXPECT_EQ(G.t_primo, 0.0);
     EXPECT_EQ(G.modo_juego, MODO_SOLITARIO);
+    EXPECT_TRUE(G.ENTIDADES.empty());
+    EXPECT_TRUE(G.fullscreen) << "the game always starts fullscreen";
+    EXPECT_EQ(G.SCREEN_W, 1024);  // the dummy driver's desktop
+    EXPECT_EQ(G.SCREEN_H, 768);
+    ASSERT_TRUE(G.ventana);
+    EXPECT_STREQ(SDL_GetWindowTitle(G.ventana.get()), "Glotovor | Pexlora");
+    ASSERT_TRUE(G.surface_game && G.surface_hud);
+    EXPECT_EQ(G.surface_game->w, 768);
+    EXPECT_EQ(G.surface_game->h, 576);
+    EXPECT_EQ(G.surface_hud->w, 112);
+    EXPECT_EQ(G.surface_hud->h, 576);
+    EXPECT_TRUE(G.TILE_SUELO_SURFACE);
+    EXPECT_EQ(G.MAPA.ancho(), 128);
+    EXPECT_EQ(G.MAPA.alto(), 128);
     EXPECT_EQ(G.HX, 64);
     EXPECT_EQ(G.HY, 64);
     EXPECT_EQ(G.hpx, 1548.0);
     EXPECT_EQ(G.hpy, 1548.0);
     EXPECT_EQ(G.MX, 48.0);
     EXPECT_EQ(G.MY, 52.0);
-    EXPECT_TRUE(G.zoom_activo);
-    EXPECT_EQ(G.zoom_factor, 2.0);
-    EXPECT_EQ(G.MAPA.ancho(), 128);
-    EXPECT_EQ(G.MAPA.alto(), 128);
+    EXPECT_EQ(G.score, 0);
+    EXPECT_EQ(G.hole_growth, 0.0);
+    EXPECT_EQ(G.nivel, 1);
+    EXPECT_EQ(G.objetos_comidos, 0);
+    EXPECT_EQ(G.monigote, nullptr);
+    EXPECT_EQ(G.vidas, 3);
+    EXPECT_EQ(G.next_extra_life, 1000000);
+    EXPECT_TRUE(G.MENSAJES.empty());
+    EXPECT_GE(G.nivel_start_time, 5000) << "the level clock starts at the end of start-up";
+    EXPECT_LT(G.nivel_start_time, reloj_al_salir);
+    EXPECT_EQ(G.tiempo_total_ms, 0);
+    EXPECT_EQ(G.nemesis, nullptr);
     EXPECT_TRUE(G.musica);
-    EXPECT_FALSE(G.fullscreen);
-    EXPECT_TRUE(G.HIGHSCORES.empty());
-    EXPECT_EQ(MAX_HOLE_RADIUS, 144);
+    EXPECT_FALSE(G.m_pulsada);
+    // Ten computed sounds; the two swooshes draw their own noise.
+    for (const Sonido* s : {&G.sonido_swosh, &G.sonido_pulso, &G.sonido_nemesis, &G.sonido_comer_objeto,
+                            &G.sonido_bonus, &G.sonido_zumbido, &G.sonido_ping, &G.sonido_bonus_cuadri,
+                            &G.sonido_vida_extra, &G.sonido_chispa})
+        EXPECT_FALSE(s->vacio());
+    EXPECT_NE(G.sonido_swosh.muestras(), G.sonido_pulso.muestras());
+}
+
+TEST_F(Nucleo, LaSesionEmpiezaCadaPartidaDeCeroYVuelveAlSplashTrasSalirAlMenu) {
+    preparar_pantalla_de_prueba();
+    G.TILE_SUELO_SURFACE = generar_tile_suelo();
+    G.score = 99;
+    G.nivel = 5;
+    G.vidas = 1;
+    G.hole_phase = 4.0;
+    G.MAPW = G.MAPH = 48;
+    RelojFalso reloj(1000, 1);
+    TecladoFalso teclado;
+    teclado.pulsar(SDL_SCANCODE_ESCAPE);  // the first frame of play opens the pause menu
+    Grabadora g(reloj);
+    g.grabar_esperas = false;
+    g.describir = false;
+    int en_pausa = -1, nivel = -1, vidas = -1, musica = -1;
+    int64_t score = -1;
+    double fase = -1.0;
+    Color tras_el_menu{};
+    g.al_voltear = [&](int vuelta) {
+        // Objects exist only once the game has been built.
+        if (en_pausa < 0 && !G.ENTIDADES.empty()) {
+            en_pausa = vuelta;
+            nivel = G.nivel;
+            score = G.score;
+            vidas = G.vidas;
+            fase = G.hole_phase;
+            musica = Mix_PlayingMusic();
+        }
+        // The flip after the menu's last key: the next screen shown.
+        if (en_pausa > 0 && g.agotado()) {
+            tras_el_menu = leer_pixel(G.screen, 0, 0);
+            throw Detenido{};
+        }
+    };
+    g.tecla(SDLK_DOWN).tecla(SDLK_RETURN);  // the title: ARCADE
+    g.tecla(SDLK_DOWN).tecla(SDLK_RETURN);  // the pause menu: SALIR AL MENÚ
+    EXPECT_THROW(bucle_sesion(), Detenido);
+    EXPECT_GT(en_pausa, 0);
+    EXPECT_EQ(G.modo_juego, MODO_ARCADE);
+    EXPECT_EQ(nivel, 1);
+    EXPECT_EQ(score, 0);
+    EXPECT_EQ(vidas, 3);
+    EXPECT_DOUBLE_EQ(fase, 0.08) << "the reset, then one frame";
+    EXPECT_EQ(musica, 1) << "level 1's track";
+    EXPECT_EQ(tras_el_menu, (Color{0, 80, 200, 255})) << "the splash's background";
+    Mix_HaltMusic();
+    vaciar_eventos();
 }
 
 TEST_F(Nucleo, PantallaCompletaYVueltaAVentana) {
