@@ -1,5 +1,6 @@
 // The core's shared operations, start-up values, display switching, camera and zoom.
 #include "core/arranque.h"
+#include "core/estado_global.h"
 #include "core/camara.h"
 #include "core/operaciones.h"
 #include "core/video.h"
@@ -204,14 +205,19 @@ TEST_F(Nucleo, LaSesionEmpiezaCadaPartidaDeCeroYVuelveAlSplashTrasSalirAlMenu) {
 
 TEST_F(Nucleo, PantallaCompletaYVueltaAVentana) {
     preparar_pantalla_de_prueba();
+    // A display that is ready at once is taken at once: the switch never stalls play.
+    const Uint64 antes = SDL_GetTicks64();
     toggle_fullscreen();
+    EXPECT_LT(SDL_GetTicks64() - antes, 1000u);
     EXPECT_TRUE(G.fullscreen);
     EXPECT_EQ(G.SCREEN_W, 1024);  // the dummy driver's desktop
     EXPECT_EQ(G.SCREEN_H, 768);
     EXPECT_EQ(G.screen->w, G.SCREEN_W);
     EXPECT_EQ(G.screen->h, G.SCREEN_H);
     EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+    const Uint64 despues = SDL_GetTicks64();
     toggle_fullscreen();
+    EXPECT_LT(SDL_GetTicks64() - despues, 1000u);
     EXPECT_FALSE(G.fullscreen);
     EXPECT_EQ(G.SCREEN_W, 880);
     EXPECT_EQ(G.SCREEN_H, 576);
@@ -235,6 +241,22 @@ TEST_F(Nucleo, ElZoomLlegaAUnoEnElFotogramaCien) {
     EXPECT_EQ(G.zoom_factor, 1.0);
 }
 
+TEST_F(Nucleo, ElZoomSoloBajaMientrasEstaActivoYPorEncimaDelObjetivo) {
+    struct Caso { const char* nombre; bool activo; double factor, velocidad; bool activo_despues; double factor_despues; };
+    for (Caso c : {Caso{"ended: nothing", false, 2.0, 0.01, false, 2.0},
+                   Caso{"at the target: nothing", true, 1.0, 0.01, true, 1.0},
+                   Caso{"landing exactly on the target ends it", true, 1.5, 0.5, false, 1.0},
+                   Caso{"below the target after the step: snapped", true, 1.2, 0.5, false, 1.0}}) {
+        G.zoom_activo = c.activo;
+        G.zoom_factor = c.factor;
+        G.zoom_speed = c.velocidad;
+        G.zoom_target = 1.0;
+        actualizar_zoom();
+        EXPECT_EQ(G.zoom_activo, c.activo_despues) << c.nombre;
+        EXPECT_EQ(G.zoom_factor, c.factor_despues) << c.nombre;
+    }
+}
+
 TEST_F(Nucleo, LaCamaraSuavizaYSeQuedaDentroDelMapa) {
     G.MX = 48.0;
     G.HX = 65;  // target 49
@@ -242,6 +264,10 @@ TEST_F(Nucleo, LaCamaraSuavizaYSeQuedaDentroDelMapa) {
     EXPECT_DOUBLE_EQ(G.MX, 48.15);
     actualizar_camara();
     EXPECT_DOUBLE_EQ(G.MX, 48.2775);
+    G.MY = 52.0;
+    G.HY = 65;  // target 53
+    actualizar_camara();
+    EXPECT_DOUBLE_EQ(G.MY, 52.15);
 
     struct Caso { int mapa, hx, hy; double mx, my; };
     for (Caso c : {Caso{128, 0, 0, 0.0, 0.0}, Caso{128, 127, 127, 96.0, 104.0}, Caso{48, 47, 47, 16.0, 24.0},
@@ -280,6 +306,91 @@ TEST(Audio, ElDispositivoSeAbreEnElFormatoDeLosSonidos) {
     EXPECT_EQ(frecuencia, 44100);
     EXPECT_EQ(formato, AUDIO_S16SYS);
     EXPECT_EQ(canales, 2);
+}
+
+}  // namespace
+
+namespace {
+
+class Apagado : public PruebaConEstado {};
+
+// Everything the record holds from the media layer, filled in.
+void llenar_recursos() {
+    preparar_pantalla_de_prueba();
+    G.TILE_SUELO_SURFACE = generar_tile_suelo();
+    for (Sonido* s : {&G.sonido_swosh, &G.sonido_pulso, &G.sonido_nemesis, &G.sonido_comer_objeto,
+                      &G.sonido_bonus, &G.sonido_zumbido, &G.sonido_ping, &G.sonido_bonus_cuadri,
+                      &G.sonido_vida_extra, &G.sonido_chispa})
+        *s = Sonido::desde_muestras(std::vector<int16_t>(400, 0));
+    G.pista.reset(Mix_LoadMUS(resource_path("tema1.mp3").c_str()));
+    G.MENSAJES.push_back(std::make_unique<MensajeFlotante>("VIDA EXTRA", 1, 1));
+    G.actores_retirados.push_back(std::make_shared<int>(1));
+    G.nemesis = std::make_unique<Nemesis>(1.0, 1.0, 20.0);
+    G.monigote = std::make_unique<Monigote>(1.0, 1.0, 1.0, 0.0, 1);
+    G.cuadricoptero = std::make_unique<Cuadricoptero>(1.0, 1.0);
+    G.ENTIDADES.push_back(std::make_unique<Entidad>(2, 5, 5, 1, 1));
+    G.MAPW = 48;
+    G.MAPA = Mapa(20, 20);
+    G.score = 77;
+}
+
+void esperar_todo_suelto() {
+    EXPECT_TRUE(G.MENSAJES.empty());
+    EXPECT_TRUE(G.actores_retirados.empty());
+    EXPECT_EQ(G.nemesis, nullptr);
+    EXPECT_EQ(G.monigote, nullptr);
+    EXPECT_EQ(G.cuadricoptero, nullptr);
+    EXPECT_TRUE(G.ENTIDADES.empty());
+    EXPECT_EQ(G.MAPA.ancho(), 48);
+    EXPECT_FALSE(G.TILE_SUELO_SURFACE);
+    EXPECT_FALSE(G.surface_game);
+    EXPECT_FALSE(G.surface_hud);
+    for (const Sonido* s : {&G.sonido_swosh, &G.sonido_pulso, &G.sonido_nemesis, &G.sonido_comer_objeto,
+                            &G.sonido_bonus, &G.sonido_zumbido, &G.sonido_ping, &G.sonido_bonus_cuadri,
+                            &G.sonido_vida_extra, &G.sonido_chispa})
+        EXPECT_TRUE(s->vacio());
+    EXPECT_FALSE(G.pista);
+    EXPECT_FALSE(G.joystick);
+    EXPECT_EQ(G.screen, nullptr);
+    EXPECT_FALSE(G.ventana);
+    EXPECT_EQ(G.score, 77) << "plain values stay";
+}
+
+TEST_F(Apagado, SoltarLosRecursosDejaElRegistroSinObjetosDelSistema) {
+    llenar_recursos();
+    soltar_recursos_de_medios();
+    esperar_todo_suelto();
+}
+
+TEST_F(Apagado, ReiniciarElEstadoSueltaYVuelveALosValoresIniciales) {
+    llenar_recursos();
+    reiniciar_estado();
+    EXPECT_FALSE(G.ventana);
+    EXPECT_EQ(G.score, 0);
+    EXPECT_EQ(G.MAPW, 128);
+}
+
+// Shuts the media layer down as the game ends, then starts it again as the suite's
+// own start-up does, so that the tests after this one find it running.
+TEST_F(Apagado, ApagarLosMediosLosCierraTodosYEnOrden) {
+    llenar_recursos();
+    ASSERT_NE(Mix_Init(MIX_INIT_MP3), 0);
+    ASSERT_NE(IMG_Init(IMG_INIT_PNG), 0);
+    apagar_medios();
+    esperar_todo_suelto();
+    int frecuencia = 0, canales = 0;
+    Uint16 formato = 0;
+    EXPECT_EQ(Mix_QuerySpec(&frecuencia, &formato, &canales), 0) << "the audio device is closed";
+    EXPECT_EQ(Mix_Init(0), 0);
+    EXPECT_EQ(IMG_Init(0), 0);
+    EXPECT_EQ(TTF_WasInit(), 0);
+    EXPECT_EQ(SDL_WasInit(0), 0u);
+
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    ASSERT_EQ(Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0), 0) << Mix_GetError();
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_TIMER | SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+    ASSERT_EQ(TTF_Init(), 0);
+    IMG_Init(IMG_INIT_PNG);
 }
 
 }  // namespace
