@@ -73,6 +73,31 @@ TEST_F(Partida, LaMSeCambiaUnaVezPorPulsacionYSoloEnArcade) {
     EXPECT_TRUE(G.musica) << "M does nothing in solitario";
 }
 
+TEST_F(Partida, LaMusicaSigueALaTeclaRotuladaMEnCualquierDistribucion) {
+    G.modo_juego = MODO_ARCADE;
+    EXPECT_EQ(tecla_rotulada(SDLK_m), SDL_GetScancodeFromKey(SDLK_m)) << "the real layout by default";
+    // AZERTY: M is the key beside L, where QWERTY has the semicolon; the key at
+    // QWERTY's M carries a comma.
+    teclado_.rotular(SDLK_m, SDL_SCANCODE_SEMICOLON);
+    teclado_.pulsar(SDL_SCANCODE_M);
+    jugar_fotograma();
+    EXPECT_TRUE(G.musica) << "the key at QWERTY's M is not the M here";
+    teclado_.soltar_todo();
+    teclado_.pulsar(SDL_SCANCODE_SEMICOLON);
+    jugar_fotograma();
+    EXPECT_FALSE(G.musica) << "the key labelled M switches";
+    jugar_fotograma();
+    EXPECT_FALSE(G.musica) << "held: still one switch";
+
+    // A layout with no M at all (Cyrillic, Greek) keeps the key at M's place.
+    teclado_.soltar_todo();
+    jugar_fotograma();
+    teclado_.rotular(SDLK_m, SDL_SCANCODE_UNKNOWN);
+    teclado_.pulsar(SDL_SCANCODE_M);
+    jugar_fotograma();
+    EXPECT_TRUE(G.musica);
+}
+
 TEST_F(Partida, LoQueSuenaSigueSiempreAlInterruptorDeMusica) {
     nivel_tranquilo(MODO_ARCADE);
     reproducir_musica_para_nivel(1);
