@@ -12,12 +12,19 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <deque>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
+
+// The record's ten sound fields, in start-up order.
+inline std::array<Sonido*, 10> sonidos_del_registro() {
+    return {&G.sonido_swosh, &G.sonido_pulso, &G.sonido_nemesis, &G.sonido_comer_objeto, &G.sonido_bonus,
+            &G.sonido_zumbido, &G.sonido_ping, &G.sonido_bonus_cuadri, &G.sonido_vida_extra, &G.sonido_chispa};
+}
 
 class Partida : public PruebaConEstado {
 protected:
@@ -63,9 +70,7 @@ protected:
     // of one of them reaches the recorders.
     void sonidos_de_prueba() {
         int n = 1;
-        for (Sonido* s : {&G.sonido_swosh, &G.sonido_pulso, &G.sonido_nemesis, &G.sonido_comer_objeto,
-                          &G.sonido_bonus, &G.sonido_zumbido, &G.sonido_ping, &G.sonido_bonus_cuadri,
-                          &G.sonido_vida_extra, &G.sonido_chispa})
+        for (Sonido* s : sonidos_del_registro())
             *s = Sonido::desde_muestras(std::vector<int16_t>(static_cast<size_t>(200 * n++), 0));
     }
 

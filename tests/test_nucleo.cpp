@@ -150,9 +150,7 @@ TEST_F(Nucleo, ElArranqueDaSusValoresAlRegistro) {
     EXPECT_TRUE(G.musica);
     EXPECT_FALSE(G.m_pulsada);
     // Ten computed sounds; the two swooshes draw their own noise.
-    for (const Sonido* s : {&G.sonido_swosh, &G.sonido_pulso, &G.sonido_nemesis, &G.sonido_comer_objeto,
-                            &G.sonido_bonus, &G.sonido_zumbido, &G.sonido_ping, &G.sonido_bonus_cuadri,
-                            &G.sonido_vida_extra, &G.sonido_chispa})
+    for (const Sonido* s : sonidos_del_registro())
         EXPECT_FALSE(s->vacio());
     EXPECT_NE(G.sonido_swosh.muestras(), G.sonido_pulso.muestras());
 }
@@ -406,9 +404,7 @@ class Apagado : public PruebaConEstado {};
 void llenar_recursos() {
     preparar_pantalla_de_prueba();
     G.TILE_SUELO_SURFACE = generar_tile_suelo();
-    for (Sonido* s : {&G.sonido_swosh, &G.sonido_pulso, &G.sonido_nemesis, &G.sonido_comer_objeto,
-                      &G.sonido_bonus, &G.sonido_zumbido, &G.sonido_ping, &G.sonido_bonus_cuadri,
-                      &G.sonido_vida_extra, &G.sonido_chispa})
+    for (Sonido* s : sonidos_del_registro())
         *s = Sonido::desde_muestras(std::vector<int16_t>(400, 0));
     G.pista.reset(Mix_LoadMUS(resource_path("tema1.mp3").c_str()));
     G.MENSAJES.push_back(std::make_unique<MensajeFlotante>("VIDA EXTRA", 1, 1));
@@ -433,9 +429,7 @@ void esperar_todo_suelto() {
     EXPECT_FALSE(G.TILE_SUELO_SURFACE);
     EXPECT_FALSE(G.surface_game);
     EXPECT_FALSE(G.surface_hud);
-    for (const Sonido* s : {&G.sonido_swosh, &G.sonido_pulso, &G.sonido_nemesis, &G.sonido_comer_objeto,
-                            &G.sonido_bonus, &G.sonido_zumbido, &G.sonido_ping, &G.sonido_bonus_cuadri,
-                            &G.sonido_vida_extra, &G.sonido_chispa})
+    for (const Sonido* s : sonidos_del_registro())
         EXPECT_TRUE(s->vacio());
     EXPECT_FALSE(G.pista);
     EXPECT_FALSE(G.joystick);
