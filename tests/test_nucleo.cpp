@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <algorithm>
 #include <vector>
 
@@ -452,6 +454,15 @@ TEST_F(Apagado, ReiniciarElEstadoSueltaYVuelveALosValoresIniciales) {
     EXPECT_EQ(G.MAPW, 128);
 }
 
+// Starts the media layer again as the suite's own start-up does.
+void reabrir_medios_de_la_suite() {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    ASSERT_EQ(Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0), 0) << Mix_GetError();
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_TIMER | SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+    ASSERT_EQ(TTF_Init(), 0);
+    IMG_Init(IMG_INIT_PNG);
+}
+
 // Shuts the media layer down as the game ends, then starts it again as the suite's
 // own start-up does, so that the tests after this one find it running.
 TEST_F(Apagado, ApagarLosMediosLosCierraTodosYEnOrden) {
@@ -468,11 +479,34 @@ TEST_F(Apagado, ApagarLosMediosLosCierraTodosYEnOrden) {
     EXPECT_EQ(TTF_WasInit(), 0);
     EXPECT_EQ(SDL_WasInit(0), 0u);
 
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    ASSERT_EQ(Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0), 0) << Mix_GetError();
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_TIMER | SDL_INIT_JOYSTICK), 0) << SDL_GetError();
-    ASSERT_EQ(TTF_Init(), 0);
-    IMG_Init(IMG_INIT_PNG);
+    reabrir_medios_de_la_suite();
+}
+
+// The whole run's way out: a close ends it with status 0, an error nobody caught
+// with status 1; either way the media layer is shut down.
+TEST_F(Apagado, EjecutarElJuegoDevuelveCeroAlSalirYUnoTrasUnError) {
+    struct Caso { bool error; int estado; };
+    for (Caso c : {Caso{false, 0}, Caso{true, 1}}) {
+        // Start-up opens what the suite already holds; the suite lets go of it first.
+        Mix_CloseAudio();
+        TTF_Quit();
+        RelojFalso reloj(1000, 1);
+        Grabadora g(reloj);
+        g.describir = false;
+        g.al_voltear = [&](int) {
+            if (c.error) throw std::runtime_error("fallo de prueba");
+            salir_del_juego();
+        };
+        testing::internal::CaptureStderr();
+        const int estado = ejecutar_juego();
+        const std::string informe = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(estado, c.estado);
+        EXPECT_EQ(informe, c.error ? "glotovor: error: fallo de prueba\n" : "");
+        EXPECT_EQ(SDL_WasInit(0), 0u) << "shut down in both cases";
+        EXPECT_FALSE(G.ventana);
+        reabrir_medios_de_la_suite();
+        reiniciar_estado();
+    }
 }
 
 }  // namespace
