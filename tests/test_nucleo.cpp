@@ -32,7 +32,7 @@ TEST_F(Nucleo, EsPrimoYFijaLaFaseDeTiempoAntesDeProbar) {
     struct Caso { int64_t n; bool primo; };
     for (Caso c : {Caso{0, false}, Caso{1, false}, Caso{2, true}, Caso{3, true}, Caso{4, false}, Caso{5, true},
                    Caso{7, true}, Caso{25, false}, Caso{49, false}, Caso{121, false}, Caso{127, true},
-                   Caso{9, false}, Caso{15, false}, Caso{21, false}}) {
+                   Caso{9, false}, Caso{15, false}, Caso{21, false}, Caso{10, false}, Caso{14, false}}) {
         G.t_primo = -1.0;
         EXPECT_EQ(es_primo(c.n), c.primo) << c.n;
         EXPECT_DOUBLE_EQ(G.t_primo, 4000 * 0.0005) << c.n;
