@@ -231,6 +231,18 @@ TEST_F(Nucleo, PantallaCompletaYVueltaAVentana) {
     EXPECT_EQ(G.surface_game->w, GAME_W) << "the off-screen surfaces are never replaced";
 }
 
+TEST_F(Nucleo, DePantallaCompletaSiempreAUnaVentanaDe880x576) {
+    preparar_pantalla_de_prueba(640, 480);  // a window of another size before the switch
+    toggle_fullscreen();
+    toggle_fullscreen();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(G.ventana.get(), &w, &h);
+    EXPECT_EQ(w, 880);
+    EXPECT_EQ(h, 576);
+    EXPECT_EQ(G.screen->w, 880);
+    EXPECT_EQ(G.screen->h, 576);
+}
+
 TEST_F(Nucleo, ElZoomLlegaAUnoEnElFotogramaCien) {
     for (int i = 1; i <= 99; ++i) {
         actualizar_zoom();
