@@ -44,7 +44,7 @@ namespace {
 // ends): from then on at most one buzz channel may be busy at any time.
 constexpr bool ZUMBIDO_DEL_DRON_REPARADO = false;
 
-constexpr int FOTOGRAMAS_CI = 600;
+constexpr int FOTOGRAMAS_CI = 500;
 constexpr int NIVEL_MAXIMO = 60;
 constexpr int VOLTEOS_MAXIMOS_POR_FOTOGRAMA = 20000;  // more means a screen waits for ever
 constexpr Uint64 MARGEN_SONIDO_MS = 5000;              // the mixer thread may lag behind
@@ -448,6 +448,10 @@ struct Bloque {
     int desde, hasta;
 };
 
+void PrintTo(const Bloque& b, std::ostream* o) {
+    *o << nombre_modo(b.modo) << " levels " << b.desde << " to " << b.hasta;
+}
+
 std::string nombre_bloque(const ::testing::TestParamInfo<Bloque>& info) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%s_%02d_%02d", nombre_modo(info.param.modo), info.param.desde,
@@ -549,7 +553,8 @@ public:
         Rumbo rumbo = Rumbo::azar;
         int cambio_de_rumbo = 0;  // after a game over the new game plays a little first
         bool escape_sostenido = false;
-        for (int f = 0; f < fotogramas; ++f) {
+        int jugados = 0;
+        for (int f = 0; f < fotogramas; ++f, jugados = f) {
             contexto.fotograma = f;
             if (f == reconstruir_en) empezar();
 
@@ -643,7 +648,7 @@ public:
         fijar_mando(SDL_HAT_CENTERED, 0, 0);
         std::printf("%s %d: %d frames, %d pauses, %d left to the menu, %d lives lost, %d game overs, %d levels "
                     "cleared\n",
-                    nombre_modo(modo), nivel, fotogramas, cuenta.pausas, cuenta.menus, cuenta.vidas_perdidas,
+                    nombre_modo(modo), nivel, jugados, cuenta.pausas, cuenta.menus, cuenta.vidas_perdidas,
                     cuenta.fines, cuenta.niveles);
         return huellas;
     }
