@@ -237,7 +237,8 @@ private:
         return 1;
     }
     void confirmar() {
-        static const SDL_Event si[] = {tecla(SDLK_RETURN), tecla(SDLK_SPACE), boton(0), boton(7)};
+        // No pause button (6–9): an answer left over would open a pause nobody planned.
+        static const SDL_Event si[] = {tecla(SDLK_RETURN), tecla(SDLK_SPACE), boton(0), boton(4)};
         guion_.push_back(si[uno_de(4)]);
     }
 
@@ -304,7 +305,8 @@ private:
         }
         if (G.modo_juego == MODO_ARCADE && !quedan_objetos()) {  // the level summary
             static const SDL_Event cualquiera[] = {tecla(SDLK_SPACE), tecla(SDLK_q), boton(2), tecla(SDLK_LEFT)};
-            SDL_PushEvent(const_cast<SDL_Event*>(&cualquiera[uno_de(4)]));
+            SDL_Event e = cualquiera[uno_de(4)];
+            SDL_PushEvent(&e);
         }
     }
 
@@ -553,6 +555,7 @@ public:
         Rumbo rumbo = Rumbo::azar;
         int cambio_de_rumbo = 0;  // after a game over the new game plays a little first
         bool escape_sostenido = false;
+        bool boton_pulsado = false;
         int jugados = 0;
         for (int f = 0; f < fotogramas; ++f, jugados = f) {
             contexto.fotograma = f;
@@ -587,13 +590,18 @@ public:
                 static const Sint16 ejes[] = {0, 0, 0, -32768, 32767, -16384, 16384, -16385, 16385, 3000};
                 fijar_mando(hats[uno_de(9)], ejes[uno_de(10)], ejes[uno_de(10)]);
             }
+            // A button pressed in the frame before has not been seen released yet: a
+            // press now would send nothing, and the planned answer would go unused.
             bool pausa_del_mando = false;
-            if (prob(1.0 / 200)) {
+            const bool boton_libre = !boton_pulsado;
+            boton_pulsado = false;
+            if (boton_libre && prob(1.0 / 200)) {
                 SDL_JoystickSetVirtualButton(mando_, 6 + uno_de(4), SDL_PRESSED);
-                pausa_del_mando = true;
-            } else if (prob(1.0 / 100)) {
+                pausa_del_mando = boton_pulsado = true;
+            } else if (boton_libre && prob(1.0 / 100)) {
                 static const int otros[] = {0, 1, 2, 3, 4, 5, 10, 11, 12, 13, 14, 15};
                 SDL_JoystickSetVirtualButton(mando_, otros[uno_de(12)], SDL_PRESSED);
+                boton_pulsado = true;
             }
             // Stray key events that play drops; F11 switches the display now and then.
             if (prob(0.03)) {
