@@ -16,6 +16,8 @@
 #include "platform/costuras.h"
 #include "platform/salida.h"
 #include "render/suelo.h"
+#include "tests/entorno.h"
+#include "tests/guion.h"
 #include "world/niveles.h"
 
 #include <gtest/gtest.h>
@@ -90,15 +92,7 @@ void al_morir() { std::fprintf(stderr, "\nsoak died at %s\n", contexto.describir
 
 struct Atasco {};  // a blocking screen flipped without end
 
-SDL_Event tecla(SDL_Keycode k, Uint8 repeticion = 0) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.state = SDL_PRESSED;
-    e.key.repeat = repeticion;
-    e.key.keysym.sym = k;
-    e.key.keysym.scancode = SDL_GetScancodeFromKey(k);
-    return e;
-}
+SDL_Event tecla(SDL_Keycode k, Uint8 repeticion = 0) { return evento_tecla(k, repeticion); }
 SDL_Event boton(Uint8 b) {
     SDL_Event e{};
     e.type = SDL_JOYBUTTONDOWN;
@@ -464,14 +458,11 @@ std::string nombre_bloque(const ::testing::TestParamInfo<Bloque>& info) {
 class Soak : public ::testing::TestWithParam<Bloque> {
 protected:
     static void SetUpTestSuite() {
+#ifdef GLOTOVOR_CON_SANITIZER
+        __sanitizer_set_death_callback(al_morir);
+#endif
         reiniciar_estado();
-        G.ventana.reset(SDL_CreateWindow(TITULO_VENTANA, 0, 0, VENTANA_W, VENTANA_H, 0));
-        ASSERT_TRUE(G.ventana) << SDL_GetError();
-        G.screen = SDL_GetWindowSurface(G.ventana.get());
-        G.SCREEN_W = VENTANA_W;
-        G.SCREEN_H = VENTANA_H;
-        G.surface_game = crear_superficie_opaca(GAME_W, GAME_H);
-        G.surface_hud = crear_superficie_opaca(HUD_W, GAME_H);
+        preparar_pantalla_de_prueba();
         azar_sonido().sembrar(678);
         generar_sonidos();
         G.TILE_SUELO_SURFACE = generar_tile_suelo();
@@ -701,29 +692,3 @@ TEST_F(Soak, LaMismaSemillaJuegaLoMismo) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-#ifdef GLOTOVOR_CON_SANITIZER
-    __sanitizer_set_death_callback(al_morir);
-#endif
-    if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0 ||
-        SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_TIMER | SDL_INIT_JOYSTICK) != 0 || TTF_Init() != 0) {
-        std::fprintf(stderr, "media start-up failed: %s\n", SDL_GetError());
-        return 1;
-    }
-    IMG_Init(IMG_INIT_PNG);
-    testing::InitGoogleTest(&argc, argv);
-    const int r = RUN_ALL_TESTS();
-    reiniciar_estado();
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    Mix_CloseAudio();
-    Mix_Quit();
-    TTF_Quit();
-    IMG_Quit();
-    SDL_Quit();
-    return r;
-}
