@@ -42,9 +42,11 @@
 
 namespace {
 
-// Turn on once the drone's buzz belongs to its drone (stopped on every way a drone
-// ends): from then on at most one buzz channel may be busy at any time.
-constexpr bool ZUMBIDO_DEL_DRON_REPARADO = false;
+// The drone's buzz belongs to its drone (stopped on every way a drone ends): at
+// most one buzz channel is ever busy. Before that mend every new drone left one
+// more endless buzz behind; turning this off checks only that busy channels are
+// explained by the sounds started.
+constexpr bool ZUMBIDO_DEL_DRON_REPARADO = true;
 
 constexpr int FOTOGRAMAS_CI = 500;
 constexpr int NIVEL_MAXIMO = 60;
