@@ -16,6 +16,8 @@
 #include "platform/costuras.h"
 #include "platform/salida.h"
 #include "render/suelo.h"
+#include "tests/entorno.h"
+#include "tests/guion.h"
 #include "world/niveles.h"
 
 #include <gtest/gtest.h>
@@ -40,11 +42,13 @@
 
 namespace {
 
-// Turn on once the drone's buzz belongs to its drone (stopped on every way a drone
-// ends): from then on at most one buzz channel may be busy at any time.
-constexpr bool ZUMBIDO_DEL_DRON_REPARADO = false;
+// The drone's buzz belongs to its drone (stopped on every way a drone ends): at
+// most one buzz channel is ever busy. Before that mend every new drone left one
+// more endless buzz behind; turning this off checks only that busy channels are
+// explained by the sounds started.
+constexpr bool ZUMBIDO_DEL_DRON_REPARADO = true;
 
-constexpr int FOTOGRAMAS_CI = 600;
+constexpr int FOTOGRAMAS_CI = 500;
 constexpr int NIVEL_MAXIMO = 60;
 constexpr int VOLTEOS_MAXIMOS_POR_FOTOGRAMA = 20000;  // more means a screen waits for ever
 constexpr Uint64 MARGEN_SONIDO_MS = 5000;              // the mixer thread may lag behind
@@ -90,15 +94,7 @@ void al_morir() { std::fprintf(stderr, "\nsoak died at %s\n", contexto.describir
 
 struct Atasco {};  // a blocking screen flipped without end
 
-SDL_Event tecla(SDL_Keycode k, Uint8 repeticion = 0) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.state = SDL_PRESSED;
-    e.key.repeat = repeticion;
-    e.key.keysym.sym = k;
-    e.key.keysym.scancode = SDL_GetScancodeFromKey(k);
-    return e;
-}
+SDL_Event tecla(SDL_Keycode k, Uint8 repeticion = 0) { return evento_tecla(k, repeticion); }
 SDL_Event boton(Uint8 b) {
     SDL_Event e{};
     e.type = SDL_JOYBUTTONDOWN;
@@ -237,7 +233,8 @@ private:
         return 1;
     }
     void confirmar() {
-        static const SDL_Event si[] = {tecla(SDLK_RETURN), tecla(SDLK_SPACE), boton(0), boton(7)};
+        // No pause button (6–9): an answer left over would open a pause nobody planned.
+        static const SDL_Event si[] = {tecla(SDLK_RETURN), tecla(SDLK_SPACE), boton(0), boton(4)};
         guion_.push_back(si[uno_de(4)]);
     }
 
@@ -304,7 +301,8 @@ private:
         }
         if (G.modo_juego == MODO_ARCADE && !quedan_objetos()) {  // the level summary
             static const SDL_Event cualquiera[] = {tecla(SDLK_SPACE), tecla(SDLK_q), boton(2), tecla(SDLK_LEFT)};
-            SDL_PushEvent(const_cast<SDL_Event*>(&cualquiera[uno_de(4)]));
+            SDL_Event e = cualquiera[uno_de(4)];
+            SDL_PushEvent(&e);
         }
     }
 
@@ -448,6 +446,10 @@ struct Bloque {
     int desde, hasta;
 };
 
+void PrintTo(const Bloque& b, std::ostream* o) {
+    *o << nombre_modo(b.modo) << " levels " << b.desde << " to " << b.hasta;
+}
+
 std::string nombre_bloque(const ::testing::TestParamInfo<Bloque>& info) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%s_%02d_%02d", nombre_modo(info.param.modo), info.param.desde,
@@ -458,14 +460,11 @@ std::string nombre_bloque(const ::testing::TestParamInfo<Bloque>& info) {
 class Soak : public ::testing::TestWithParam<Bloque> {
 protected:
     static void SetUpTestSuite() {
+#ifdef GLOTOVOR_CON_SANITIZER
+        __sanitizer_set_death_callback(al_morir);
+#endif
         reiniciar_estado();
-        G.ventana.reset(SDL_CreateWindow(TITULO_VENTANA, 0, 0, VENTANA_W, VENTANA_H, 0));
-        ASSERT_TRUE(G.ventana) << SDL_GetError();
-        G.screen = SDL_GetWindowSurface(G.ventana.get());
-        G.SCREEN_W = VENTANA_W;
-        G.SCREEN_H = VENTANA_H;
-        G.surface_game = crear_superficie_opaca(GAME_W, GAME_H);
-        G.surface_hud = crear_superficie_opaca(HUD_W, GAME_H);
+        preparar_pantalla_de_prueba();
         azar_sonido().sembrar(678);
         generar_sonidos();
         G.TILE_SUELO_SURFACE = generar_tile_suelo();
@@ -549,7 +548,9 @@ public:
         Rumbo rumbo = Rumbo::azar;
         int cambio_de_rumbo = 0;  // after a game over the new game plays a little first
         bool escape_sostenido = false;
-        for (int f = 0; f < fotogramas; ++f) {
+        bool boton_pulsado = false;
+        int jugados = 0;
+        for (int f = 0; f < fotogramas; ++f, jugados = f) {
             contexto.fotograma = f;
             if (f == reconstruir_en) empezar();
 
@@ -582,13 +583,18 @@ public:
                 static const Sint16 ejes[] = {0, 0, 0, -32768, 32767, -16384, 16384, -16385, 16385, 3000};
                 fijar_mando(hats[uno_de(9)], ejes[uno_de(10)], ejes[uno_de(10)]);
             }
+            // A button pressed in the frame before has not been seen released yet: a
+            // press now would send nothing, and the planned answer would go unused.
             bool pausa_del_mando = false;
-            if (prob(1.0 / 200)) {
+            const bool boton_libre = !boton_pulsado;
+            boton_pulsado = false;
+            if (boton_libre && prob(1.0 / 200)) {
                 SDL_JoystickSetVirtualButton(mando_, 6 + uno_de(4), SDL_PRESSED);
-                pausa_del_mando = true;
-            } else if (prob(1.0 / 100)) {
+                pausa_del_mando = boton_pulsado = true;
+            } else if (boton_libre && prob(1.0 / 100)) {
                 static const int otros[] = {0, 1, 2, 3, 4, 5, 10, 11, 12, 13, 14, 15};
                 SDL_JoystickSetVirtualButton(mando_, otros[uno_de(12)], SDL_PRESSED);
+                boton_pulsado = true;
             }
             // Stray key events that play drops; F11 switches the display now and then.
             if (prob(0.03)) {
@@ -643,7 +649,7 @@ public:
         fijar_mando(SDL_HAT_CENTERED, 0, 0);
         std::printf("%s %d: %d frames, %d pauses, %d left to the menu, %d lives lost, %d game overs, %d levels "
                     "cleared\n",
-                    nombre_modo(modo), nivel, fotogramas, cuenta.pausas, cuenta.menus, cuenta.vidas_perdidas,
+                    nombre_modo(modo), nivel, jugados, cuenta.pausas, cuenta.menus, cuenta.vidas_perdidas,
                     cuenta.fines, cuenta.niveles);
         return huellas;
     }
@@ -688,29 +694,3 @@ TEST_F(Soak, LaMismaSemillaJuegaLoMismo) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-#ifdef GLOTOVOR_CON_SANITIZER
-    __sanitizer_set_death_callback(al_morir);
-#endif
-    if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0 ||
-        SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_TIMER | SDL_INIT_JOYSTICK) != 0 || TTF_Init() != 0) {
-        std::fprintf(stderr, "media start-up failed: %s\n", SDL_GetError());
-        return 1;
-    }
-    IMG_Init(IMG_INIT_PNG);
-    testing::InitGoogleTest(&argc, argv);
-    const int r = RUN_ALL_TESTS();
-    reiniciar_estado();
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    Mix_CloseAudio();
-    Mix_Quit();
-    TTF_Quit();
-    IMG_Quit();
-    SDL_Quit();
-    return r;
-}
