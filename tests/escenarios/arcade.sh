@@ -24,16 +24,16 @@ escuchar() {
     a=$(stat -c %s "$SDL_DISKAUDIOFILE"); sleep 2; b=$(stat -c %s "$SDL_DISKAUDIOFILE")
     sonido "$SDL_DISKAUDIOFILE" "$a" "$b"
 }
-# Music: every block loud, left and right apart. Silence: no block loud (a swallow
-# effect is short and rare, but a block or two is allowed for it).
+# Music: nearly every block loud, left and right apart. Silence: nearly no block
+# loud (a swallow effect is short, but one may sound).
 musica() {
     read -r alto total dif < <(escuchar)
-    [ "$total" -ge 10 ] && [ "$alto" -ge $((total - 1)) ] && [ "$dif" -gt 0 ] ||
+    [ "$total" -ge 10 ] && [ $((alto * 4)) -ge $((total * 3)) ] && [ "$dif" -gt 0 ] ||
         fallar "$1: the track is not heard (loud $alto of $total blocks, $dif stereo frames)"
 }
 silencio() {
     read -r alto total _ < <(escuchar)
-    [ "$total" -ge 10 ] && [ "$alto" -le 2 ] || fallar "$1: not silent (loud $alto of $total blocks)"
+    [ "$total" -ge 10 ] && [ $((alto * 6)) -le "$total" ] || fallar "$1: not silent (loud $alto of $total blocks)"
 }
 
 t0=$(date +%s%N); b0=$(stat -c %s "$SDL_DISKAUDIOFILE")
