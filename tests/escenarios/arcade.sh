@@ -38,11 +38,12 @@ silencio() {
 
 t0=$(date +%s%N); b0=$(stat -c %s "$SDL_DISKAUDIOFILE")
 musica "level 1"
-tecla Escape
+mantener Escape
+esperar_que 3 "no pause menu after Escape" en_pausa
 silencio "pause menu"
 tecla Return                   # "CONTINUAR"
 musica "after CONTINUAR"
-tecla m
+mantener m
 silencio "music switched off with M"
 t1=$(date +%s%N); b1=$(stat -c %s "$SDL_DISKAUDIOFILE")
 

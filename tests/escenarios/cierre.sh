@@ -22,7 +22,7 @@ cerrar_en() {
         splash) sleep 0.5 ;;
         titulo) esperar_titulo ;;
         juego) entrar_en solitario; xdotool keydown Right; sleep 1; xdotool keyup Right ;;
-        pausa) entrar_en arcade; tecla Escape; sleep 0.5 ;;
+        pausa) entrar_en arcade; mantener Escape; esperar_que 3 "no pause menu" en_pausa ;;
     esac
     sigue_vivo "$pantalla"
     cerrar_con_alt_f4

@@ -22,7 +22,7 @@ iniciar_x() {
     local tam=$1 n=""
     Xvfb -displayfd 3 -screen 0 "${tam}x24" -nolisten tcp 3>"$DIR_TMP/display" >"$DIR_TMP/xvfb.log" 2>&1 &
     PID_X=$!
-    for _ in $(seq 100); do n=$(cat "$DIR_TMP/display"); [ -n "$n" ] && break; sleep 0.1; done
+    for _ in $(seq 100); do n=$(cat "$DIR_TMP/display" 2>/dev/null || true); [ -n "$n" ] && break; sleep 0.1; done
     [ -n "$n" ] || fallar "Xvfb did not start: $(cat "$DIR_TMP/xvfb.log")"
     export DISPLAY=":$n"
     for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
@@ -126,6 +126,13 @@ entrar_en() {
 }
 
 tecla() { xdotool key --delay 80 "$@"; }
+
+# Holds a key down for a moment: play reads Escape and M as held keys once a frame,
+# so a tap shorter than a slow frame would go unseen.
+mantener() { xdotool keydown "$1"; sleep 0.3; xdotool keyup "$1"; }
+
+# The pause menu is up: its yellow "PAUSA" on its own black box.
+en_pausa() { [ "$(contar_color 300x60+290+190 FFFF00)" -gt 1000 ]; }
 
 # The colour of one pixel of the screen as "r,g,b".
 pixel() {

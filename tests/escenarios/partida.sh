@@ -45,7 +45,8 @@ geom=$(xdotool getwindowgeometry "$id" | sed -n 's/.*Geometry: //p')
 tecla F11; sleep 1.5
 
 # Escape, then "SALIR AL MENÚ": the splash shows again, then the title.
-tecla Escape; sleep 0.5
+mantener Escape
+esperar_que 3 "no pause menu after Escape" en_pausa
 tecla Down Return; sleep 0.8
 splash=$(pixel 20 20)
 [ "$splash" != "0,0,0" ] || fallar "no splash after leaving the game"
