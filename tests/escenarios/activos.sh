@@ -16,12 +16,13 @@ for caso in "ShareTechMono-regular.ttf falta" "ShareTechMono-regular.ttf danada"
             "musica_portada.mp3 falta" "musica_portada.mp3 basura"; do
     read -r archivo dano <<<"$caso"
     copia=$(copiar_juego "$JUEGO")
+    patron=$archivo
     case $dano in
         falta) rm "$(dirname "$copia")/$archivo" ;;
-        danada) danar_fuente "$(dirname "$copia")/$archivo" ;;
+        danada) danar_fuente "$(dirname "$copia")/$archivo"; patron="dibujar texto con la fuente .*$archivo" ;;
         basura) reemplazar "$(dirname "$copia")/$archivo" <"$BASURA" ;;
     esac
-    fallo_de_arranque "$copia" "$archivo" 20
+    fallo_de_arranque "$copia" "$patron" 20
 done
 
 # The first arcade level's track missing: the report on standard output, then play.

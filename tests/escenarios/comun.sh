@@ -22,11 +22,11 @@ iniciar_x() {
     local tam=$1 n=""
     Xvfb -displayfd 3 -screen 0 "${tam}x24" -nolisten tcp 3>"$DIR_TMP/display" >"$DIR_TMP/xvfb.log" 2>&1 &
     PID_X=$!
-    for _ in $(seq 100); do n=$(cat "$DIR_TMP/display" 2>/dev/null || true); [ -n "$n" ] && break; sleep 0.1; done
+    for _ in $(seq 300); do n=$(cat "$DIR_TMP/display" 2>/dev/null || true); [ -n "$n" ] && break; sleep 0.1; done
     [ -n "$n" ] || fallar "Xvfb did not start: $(cat "$DIR_TMP/xvfb.log")"
     export DISPLAY=":$n"
-    for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-    xdpyinfo >/dev/null 2>&1 || fallar "Xvfb did not start"
+    for _ in $(seq 300); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    xdpyinfo >/dev/null 2>&1 || fallar "Xvfb on :$n does not answer: $(cat "$DIR_TMP/xvfb.log")"
     openbox >"$DIR_TMP/openbox.log" 2>&1 &
     PID_WM=$!
     sleep 0.5
@@ -58,18 +58,21 @@ copiar_juego() {
 # Replaces a file of a game copy by a new one (never writing through a hard link).
 reemplazar() { rm -f "$1"; cat >"$1"; }
 
+# The big-endian unsigned number of $3 bytes at offset $2 of file $1.
+entero_be() { od -An -v -tu1 -j "$2" -N "$3" "$1" | awk '{ for (i = 1; i <= NF; i++) v = v * 256 + $i } END { print v + 0 }'; }
+
 # Damages a TrueType font in place: its header and tables stay where they were, but
 # the glyph outlines and metrics are zeroed, so it opens and draws nothing.
 danar_fuente() {
     local f=$1 copia n i o tag off len
     copia=$(mktemp "$DIR_TMP/fuente.XXXX"); cp "$f" "$copia"
-    n=$((16#$(xxd -s 4 -l 2 -p "$copia")))
+    n=$(entero_be "$copia" 4 2)
     for ((i = 0; i < n; i++)); do
         o=$((12 + 16 * i))
         tag=$(dd if="$copia" bs=1 skip=$o count=4 2>/dev/null)
         [ "$tag" = glyf ] || [ "$tag" = hmtx ] || continue
-        off=$((16#$(xxd -s $((o + 8)) -l 4 -p "$copia"))); len=$((16#$(xxd -s $((o + 12)) -l 4 -p "$copia")))
-        dd if=/dev/zero of="$copia" bs=1 seek="$off" count="$len" conv=notrunc 2>/dev/null
+        off=$(entero_be "$copia" $((o + 8)) 4); len=$(entero_be "$copia" $((o + 12)) 4)
+        dd if=/dev/zero of="$copia" bs=65536 count="$len" seek="$off" iflag=count_bytes oflag=seek_bytes conv=notrunc 2>/dev/null
     done
     reemplazar "$f" <"$copia"
 }
