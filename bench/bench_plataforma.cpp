@@ -4,6 +4,8 @@
 #include "platform/dibujo.h"
 #include "platform/transformar.h"
 
+#include "bench/referencia.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -16,6 +18,18 @@ Superficie picture(int lado) {
     circulo_relleno(s.get(), lado / 2, lado / 2, lado / 3, Color{200, 80, 40, 255});
     return s;
 }
+
+// The yardstick: one opaque copy of a full 1920 × 1080 surface.
+void BM_CopiaReferencia(benchmark::State& state) {
+    Superficie origen = crear_superficie_opaca(1920, 1080);
+    Superficie destino = crear_superficie_opaca(1920, 1080);
+    RazonACopia razon(state);
+    for (auto _ : state) {
+        blit(origen.get(), destino.get(), 0, 0);
+        benchmark::DoNotOptimize(destino->pixels);
+    }
+}
+BENCHMARK(BM_CopiaReferencia)->Unit(benchmark::kMillisecond);
 
 void BM_EscalarObjeto(benchmark::State& state) {
     Superficie src = picture(72);
@@ -32,6 +46,7 @@ BENCHMARK(BM_EscalarPantalla)->Unit(benchmark::kMillisecond);
 
 void BM_EscalarSuavePantalla(benchmark::State& state) {
     Superficie src = crear_superficie_opaca(880, 576);
+    RazonACopia razon(state);
     for (auto _ : state) benchmark::DoNotOptimize(escalar_suave(src.get(), 1650, 1080));
 }
 BENCHMARK(BM_EscalarSuavePantalla)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 #include "render/suelo.h"
 
 #include "bench/medios.h"
+#include "bench/referencia.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,6 +69,7 @@ void BM_Fotograma(benchmark::State& state) {
     const bool completa = state.range(0) != 0;
     const double zoom = state.range(1) / 100.0;
     Escena escena(completa ? 1920 : 880, completa ? 1080 : 576, completa, zoom);
+    RazonACopia razon(state);
     for (auto _ : state) {
         G.hole_phase += 0.08;  // the hole breathes: its glyph changes every few frames
         dibujar();

@@ -8,6 +8,7 @@
 #include "title/titulo_partes.h"
 
 #include "bench/medios.h"
+#include "bench/referencia.h"
 
 #include <benchmark/benchmark.h>
 
@@ -70,9 +71,12 @@ struct EscenaTitulo {
     }
 };
 
+// Display size by the first argument: 0 the 880 × 576 window, 1 fullscreen at
+// 1920 × 1080, 2 fullscreen at 2560 × 1440.
 void tamano(benchmark::State& state, int& w, int& h) {
-    w = state.range(0) ? 1920 : 880;
-    h = state.range(0) ? 1080 : 576;
+    const int64_t p = state.range(0);
+    w = p == 2 ? 2560 : p == 1 ? 1920 : 880;
+    h = p == 2 ? 1440 : p == 1 ? 1080 : 576;
 }
 
 void BM_TituloFotograma(benchmark::State& state) {
@@ -80,12 +84,13 @@ void BM_TituloFotograma(benchmark::State& state) {
     tamano(state, w, h);
     EscenaTitulo e(w, h, state.range(0) != 0);
     double t = 1234.5;
+    RazonACopia razon(state);
     for (auto _ : state) {
         e.fotograma(t, state.range(1) != 0);
         t += 1.0 / 60;
     }
 }
-BENCHMARK(BM_TituloFotograma)->ArgNames({"1080p", "records"})->Args({0, 0})->Args({1, 0})->Args({1, 1})
+BENCHMARK(BM_TituloFotograma)->ArgNames({"pantalla", "records"})->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 void BM_TituloSuelo(benchmark::State& state) {
@@ -98,7 +103,7 @@ void BM_TituloSuelo(benchmark::State& state) {
         t += 1.0 / 60;
     }
 }
-BENCHMARK(BM_TituloSuelo)->ArgName("1080p")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TituloSuelo)->ArgName("pantalla")->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 void BM_TituloHalo(benchmark::State& state) {
     EscenaTitulo e(1920, 1080, true);

@@ -56,9 +56,7 @@ void iniciar_medios() {
     if (TTF_Init() != 0) fallo_sdl("TTF_Init");
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) fallo_sdl("IMG_Init");
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) fallo_sdl("SDL_InitSubSystem(JOYSTICK)");
-    // Only the controller present now is ever read by play.
-    G.joystick.reset();
-    if (SDL_NumJoysticks() > 0) G.joystick.reset(exigir(SDL_JoystickOpen(0), "SDL_JoystickOpen"));
+    abrir_mando_de_arranque();
 }
 
 void generar_sonidos() {
@@ -75,6 +73,14 @@ void generar_sonidos() {
 }
 
 }  // namespace
+
+void abrir_mando_de_arranque(SDL_Joystick* (*abrir)(int)) {
+    // Only the controller present now is ever read by play. One that will not open
+    // (unplugged in between, no permission) is no reason to stop: play goes on
+    // with the keyboard, as the pause menu does.
+    G.joystick.reset();
+    if (SDL_NumJoysticks() > 0) G.joystick.reset(abrir(0));
+}
 
 int ejecutar_juego() {
     int estado = 0;

@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // A surface being drawn on in one colour: it writes horizontal runs of pixels,
@@ -307,10 +311,96 @@ void rectangulo(SDL_Surface* s, const SDL_Rect& r, Color c, int ancho, int radio
     rellenar_redondeado(l, Redondeado(r.x, r.y, r.w, r.h, radio_borde), ancho);
 }
 
+namespace {
+
+#ifdef __SSE2__
+// The alpha blend SDL applies to a picture with 8-bit alpha in the top byte over a
+// 32-bit target with the same colour layout, done here four pixels at a time with
+// the same arithmetic: a pixel with alpha 0 leaves the target as it was, one with
+// alpha 255 is copied whole, any other alpha a gives every colour byte
+// (s · a) / 256 + (d · (255 - a)) / 256, each cut down, and the top byte
+// (s · 255) / 256 + (d · (255 - a)) / 256.
+bool mezcla_propia(SDL_Surface* src, SDL_Surface* dst) {
+    const SDL_PixelFormat* fs = src->format;
+    const SDL_PixelFormat* fd = dst->format;
+    if (fs->format != SDL_PIXELFORMAT_ARGB8888 ||
+        (fd->format != SDL_PIXELFORMAT_RGB888 && fd->format != SDL_PIXELFORMAT_ARGB8888))
+        return false;
+    SDL_BlendMode modo;
+    Uint8 r, g, b, alfa;
+    Uint32 clave;
+    SDL_GetSurfaceBlendMode(src, &modo);
+    SDL_GetSurfaceColorMod(src, &r, &g, &b);
+    SDL_GetSurfaceAlphaMod(src, &alfa);
+    return modo == SDL_BLENDMODE_BLEND && r == 255 && g == 255 && b == 255 && alfa == 255 &&
+           SDL_GetColorKey(src, &clave) != 0 && !SDL_MUSTLOCK(src) && !SDL_MUSTLOCK(dst) && SDL_HasMMX();
+}
+
+Uint32 mezclar_pixel(Uint32 s, Uint32 d) {
+    const Uint32 a = s >> 24;
+    if (a == 0) return d;
+    if (a == 255) return s;
+    Uint32 r = 0;
+    for (int k = 0; k < 32; k += 8) {
+        const Uint32 m = k == 24 ? 255 : a;
+        r |= ((((s >> k) & 255) * m >> 8) + (((d >> k) & 255) * (255 - a) >> 8)) << k;
+    }
+    return r;
+}
+
+void mezclar_fila(const Uint32* s, Uint32* d, int n) {
+    int i = 0;
+    const __m128i cero = _mm_setzero_si128();
+    const __m128i lleno = _mm_set1_epi32(255);
+    const __m128i bytes_bajos = _mm_set1_epi16(255);
+    const __m128i solo_alfa = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i vs = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i alfa = _mm_srli_epi32(vs, 24);
+        const __m128i transparente = _mm_cmpeq_epi32(alfa, cero);
+        if (_mm_movemask_epi8(transparente) == 0xFFFF) continue;
+        const __m128i vd = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        const __m128i opaco = _mm_cmpeq_epi32(alfa, lleno);
+        // Each pixel's alpha in its four 16-bit lanes.
+        const __m128i a16 = _mm_or_si128(alfa, _mm_slli_epi32(alfa, 16));
+        auto dos = [&](__m128i a, __m128i ps, __m128i pd) {
+            const __m128i por_s = _mm_srli_epi16(_mm_mullo_epi16(ps, _mm_or_si128(a, solo_alfa)), 8);
+            const __m128i por_d = _mm_srli_epi16(_mm_mullo_epi16(pd, _mm_xor_si128(a, bytes_bajos)), 8);
+            return _mm_add_epi16(por_s, por_d);
+        };
+        const __m128i bajo = dos(_mm_unpacklo_epi32(a16, a16), _mm_unpacklo_epi8(vs, cero), _mm_unpacklo_epi8(vd, cero));
+        const __m128i alto = dos(_mm_unpackhi_epi32(a16, a16), _mm_unpackhi_epi8(vs, cero), _mm_unpackhi_epi8(vd, cero));
+        __m128i r = _mm_packus_epi16(bajo, alto);
+        r = _mm_or_si128(_mm_and_si128(opaco, vs), _mm_andnot_si128(opaco, r));
+        r = _mm_or_si128(_mm_and_si128(transparente, vd), _mm_andnot_si128(transparente, r));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), r);
+    }
+    for (; i < n; ++i) d[i] = mezclar_pixel(s[i], d[i]);
+}
+
+// The blit of `src` at (x, y) clipped to the target's clip rectangle, as SDL clips.
+void mezclar_recortado(SDL_Surface* src, SDL_Surface* dst, int x, int y) {
+    const SDL_Rect& clip = dst->clip_rect;
+    const int x0 = std::max(x, clip.x), y0 = std::max(y, clip.y);
+    const int x1 = std::min(x + src->w, clip.x + clip.w), y1 = std::min(y + src->h, clip.y + clip.h);
+    if (x0 >= x1 || y0 >= y1) return;
+    for (int fila = y0; fila < y1; ++fila)
+        mezclar_fila(fila_de_pixeles(src, fila - y) + (x0 - x), fila_de_pixeles(dst, fila) + x0, x1 - x0);
+}
+#endif
+
+}  // namespace
+
 void blit(SDL_Surface* src, SDL_Surface* dst, int x, int y) {
     // Far-off positions draw nothing; SDL's own clipping would overflow on them.
     constexpr int lejos = 1 << 29;
     if (x >= lejos || y >= lejos || x <= -lejos || y <= -lejos) return;
+#ifdef __SSE2__
+    if (src && dst && mezcla_propia(src, dst)) {
+        mezclar_recortado(src, dst, x, y);
+        return;
+    }
+#endif
     SDL_Rect destino{x, y, 0, 0};
     if (SDL_BlitSurface(src, nullptr, dst, &destino) < 0) fallo_sdl("SDL_BlitSurface");
 }

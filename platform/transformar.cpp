@@ -6,8 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <numbers>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -75,13 +80,161 @@ Superficie escalar(SDL_Surface* src_original, int w, int h) {
     return dst;
 }
 
+namespace {
+
+// Where destination pixel i of m takes its value along one axis when n source
+// pixels are stretched over m: from source pixels i0 and i1 with weights p0 + p1 =
+// 128 (7-bit fixed point). The source position is held in 16.16 fixed point: a step
+// of n / m, starting half a step in (rounded), less half a pixel. A position before
+// the first pixel or past the second-to-last clamps to the edge pixel alone.
+struct Peso {
+    int i0, i1;
+    uint32_t p0, p1;
+};
+
+std::vector<Peso> pesos_eje(int n, int m) {
+    std::vector<Peso> pesos(static_cast<size_t>(m));
+    const auto paso = static_cast<int64_t>((uint32_t{static_cast<uint32_t>(n)} << 16) / static_cast<uint32_t>(m));
+    int64_t pos = (paso + 1) / 2 - 0x8000;
+    for (Peso& p : pesos) {
+        if (pos < 0) {
+            p = {0, 0, 128, 0};
+        } else if ((pos >> 16) > n - 2) {
+            p = {n - 1, n - 1, 128, 0};
+        } else {
+            const auto fraccion = static_cast<uint32_t>(pos >> 9) & 127u;
+            const int i = static_cast<int>(pos >> 16);
+            p = {i, i + 1, 128 - fraccion, fraccion};
+        }
+        pos += paso;
+    }
+    return pesos;
+}
+
+// The columns of one scaling: each destination column's pair of source pixels and
+// weights, ready for the row loop.
+class Columnas {
+public:
+    Columnas(int n, int m) : n_(n), pesos_(pesos_eje(n, m)) {
+#ifdef __SSE2__
+        // Each column reads two neighbouring source pixels j and j + 1 at once; an
+        // edge column that takes one pixel alone gives its neighbour weight 0.
+        if (n_ < 2) return;
+        for (const Peso& p : pesos_) {
+            int j = p.i0;
+            auto p0 = static_cast<int16_t>(p.p0), p1 = static_cast<int16_t>(p.p1);
+            if (p.i0 == p.i1 && p.i0 == n_ - 1) {
+                j = n_ - 2;
+                p0 = 0;
+                p1 = 128;
+            }
+            inicio_.push_back(j);
+            multiplos_.push_back(Multiplos{{p0, p0, p0, p0, p1, p1, p1, p1}});
+        }
+#endif
+    }
+
+    // One source row blended across: for every destination column, each byte
+    // weighed between its two source pixels, kept unshifted (at most 255 · 128) in
+    // `salida`, four values a column in the bytes' memory order.
+    void mezclar(const Uint32* fila, uint16_t* salida) const {
+        size_t x = 0;
+        const size_t m = pesos_.size();
+#ifdef __SSE2__
+        if (n_ >= 2) {
+            const __m128i cero = _mm_setzero_si128();
+            for (; x + 2 <= m; x += 2) {
+                const __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(fila + inicio_[x]));
+                const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(fila + inicio_[x + 1]));
+                const __m128i ma = _mm_mullo_epi16(_mm_unpacklo_epi8(a, cero), multiplos_[x].vector());
+                const __m128i mb = _mm_mullo_epi16(_mm_unpacklo_epi8(b, cero), multiplos_[x + 1].vector());
+                const __m128i suma = _mm_add_epi16(_mm_unpacklo_epi64(ma, mb), _mm_unpackhi_epi64(ma, mb));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(salida + 4 * x), suma);
+            }
+        }
+#endif
+        for (; x < m; ++x) {
+            const Peso& p = pesos_[x];
+            const auto* a = reinterpret_cast<const Uint8*>(fila + p.i0);
+            const auto* b = reinterpret_cast<const Uint8*>(fila + p.i1);
+            for (size_t k = 0; k < 4; ++k) salida[4 * x + k] = static_cast<uint16_t>(a[k] * p.p0 + b[k] * p.p1);
+        }
+    }
+
+private:
+    int n_;
+    std::vector<Peso> pesos_;
+#ifdef __SSE2__
+    // A column's two weights, each for the four bytes of its pixel.
+    struct alignas(16) Multiplos {
+        int16_t v[8];
+        __m128i vector() const { return _mm_load_si128(reinterpret_cast<const __m128i*>(v)); }
+    };
+    std::vector<int> inicio_;
+    std::vector<Multiplos> multiplos_;
+#endif
+};
+
+// The destination row from two blended source rows: every byte
+// (p0 · a + p1 · b) / 2^14, cut down.
+void fila_vertical(const uint16_t* a, const uint16_t* b, uint32_t p0, uint32_t p1, Uint8* salida, size_t n) {
+    size_t k = 0;
+#ifdef __SSE2__
+    // Sixteen bytes at a time: the blended values (below 2^15) and the weights
+    // (at most 128) fit signed 16-bit lanes, so pairs multiply-add into 32 bits.
+    const __m128i pesos = _mm_set1_epi32(static_cast<int>(p0 | (p1 << 16)));
+    auto ocho = [&](size_t i) {
+        const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        const __m128i bajo = _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(va, vb), pesos), 14);
+        const __m128i alto = _mm_srli_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(va, vb), pesos), 14);
+        return _mm_packs_epi32(bajo, alto);
+    };
+    for (; k + 16 <= n; k += 16) {
+        const __m128i bytes = _mm_packus_epi16(ocho(k), ocho(k + 8));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(salida + k), bytes);
+    }
+#endif
+    for (; k < n; ++k) salida[k] = static_cast<Uint8>((a[k] * p0 + b[k] * p1) >> 14);
+}
+
+}  // namespace
+
+void escalar_suave_en(SDL_Surface* src, SDL_Surface* dst, const SDL_Rect& destino) {
+    if (destino.w <= 0 || destino.h <= 0 || src->w <= 0 || src->h <= 0) return;
+    const Columnas columnas(src->w, destino.w);
+    const std::vector<Peso> filas = pesos_eje(src->h, destino.h);
+    const size_t bytes_fila = 4 * static_cast<size_t>(destino.w);
+    Bloqueo bloqueo_src(src), bloqueo_dst(dst);
+
+    // The blended rows of the two source rows in use, and which rows they hold.
+    std::vector<uint16_t> mezcla[2] = {std::vector<uint16_t>(bytes_fila), std::vector<uint16_t>(bytes_fila)};
+    int fila_de[2] = {-1, -1};
+    auto mezclada = [&](int fila) -> const uint16_t* {
+        for (int k = 0; k < 2; ++k)
+            if (fila_de[k] == fila) return mezcla[k].data();
+        // Replace the older row: rows only go down, so the pair being built keeps
+        // the one it needs.
+        const int k = fila_de[0] < fila_de[1] ? 0 : 1;
+        columnas.mezclar(fila_de_pixeles(src, fila), mezcla[k].data());
+        fila_de[k] = fila;
+        return mezcla[k].data();
+    };
+    for (int y = 0; y < destino.h; ++y) {
+        const Peso& f = filas[static_cast<size_t>(y)];
+        const uint16_t* a = mezclada(f.i0);
+        const uint16_t* b = f.p1 == 0 ? a : mezclada(f.i1);
+        auto* salida = reinterpret_cast<Uint8*>(fila_de_pixeles(dst, int64_t{destino.y} + y) + destino.x);
+        fila_vertical(a, b, f.p0, f.p1, salida, bytes_fila);
+    }
+}
+
 Superficie escalar_suave(SDL_Surface* src_original, int w, int h) {
     Superficie copia;
     SDL_Surface* src = de_32_bits(src_original, copia);
     if (w <= 0 || h <= 0) return nueva_como(src, 0, 0);
-    Superficie dst = nueva_como(src, w, h);
-    if (src->w <= 0 || src->h <= 0) return dst;
-    if (SDL_SoftStretchLinear(src, nullptr, dst.get(), nullptr) != 0) fallo_sdl("SDL_SoftStretchLinear");
+    Superficie dst = nueva_como(src, w, h, src->w <= 0 || src->h <= 0);
+    escalar_suave_en(src, dst.get(), SDL_Rect{0, 0, w, h});
     return dst;
 }
 

@@ -11,8 +11,15 @@
 // keeps the odd columns and rows.
 Superficie escalar(SDL_Surface* src, int w, int h);
 
-// Smooth (bilinear) scaling to w × h (w or h <= 0 gives a 0 × 0 surface).
+// Smooth (bilinear) scaling to w × h (w or h <= 0 gives a 0 × 0 surface). The
+// weights are 7-bit fixed point and every byte (alpha too) is weighed alike: the
+// same pixels as SDL_SoftStretchLinear gives on this platform, only faster.
 Superficie escalar_suave(SDL_Surface* src, int w, int h);
+
+// The same smooth scaling of the whole of `src` written straight into the rectangle
+// `destino` of `dst`, replacing what was there. Both surfaces must have 4 bytes per
+// pixel in the same format and the rectangle must lie inside `dst`.
+void escalar_suave_en(SDL_Surface* src, SDL_Surface* dst, const SDL_Rect& destino);
 
 // Rotation by `grados` degrees, counter-clockwise on screen for a positive angle,
 // into a box just large enough to hold the turned picture; the corners the picture

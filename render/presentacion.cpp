@@ -54,12 +54,11 @@ bool dentro_de(const SDL_Rect& r, const SDL_Surface* s) {
 // `origen` smoothly scaled to the rectangle `destino` of `pantalla`. Straight into
 // the display when the rectangle lies inside it and the formats agree (what a
 // scaled copy blitted there would give, without the copy), else through a copy.
-void escalar_suave_en(SDL_Surface* origen, SDL_Surface* pantalla, SDL_Rect destino) {
+void escalar_suave_a_pantalla(SDL_Surface* origen, SDL_Surface* pantalla, SDL_Rect destino) {
     if (destino.w <= 0 || destino.h <= 0) return;
     if (dentro_de(destino, pantalla) && origen->format->format == pantalla->format->format &&
         origen->format->BytesPerPixel == 4) {
-        if (SDL_SoftStretchLinear(origen, nullptr, pantalla, &destino) != 0)
-            fallo_sdl("SDL_SoftStretchLinear");
+        escalar_suave_en(origen, pantalla, destino);
         return;
     }
     Superficie escalada = escalar_suave(origen, destino.w, destino.h);
@@ -111,7 +110,7 @@ void presentar_en_pantalla() {
         return;
     }
     const Disposicion d = disposicion_actual();
-    escalar_suave_en(G.surface_game.get(), pantalla, d.juego);
+    escalar_suave_a_pantalla(G.surface_game.get(), pantalla, d.juego);
     if (d.hud.w > 0 && d.hud.h > 0)
         blit(hud_escalado(G.surface_hud.get(), d.hud.w, d.hud.h), pantalla, d.hud.x, d.hud.y);
     rellenar_alrededor(pantalla, d);

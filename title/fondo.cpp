@@ -5,10 +5,13 @@
 #include "core/aritmetica.h"
 #include "core/estado_global.h"
 #include "platform/dibujo.h"
+#include "platform/pixeles.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <vector>
 
 HoyoTitulo hoyo_titulo(double t, double scale, bool fullscreen) {
     HoyoTitulo h;
@@ -23,8 +26,36 @@ HoyoTitulo hoyo_titulo(double t, double scale, bool fullscreen) {
     return h;
 }
 
+namespace {
+
+// For each pixel of the clip span [inicio, inicio + largo) along one axis, the
+// index inside the tile of the last tile laid over it, the tiles `lado` wide
+// standing at `posiciones` in the order they are laid; -1 where none lands.
+std::vector<int> indices_en_loseta(const std::vector<int>& posiciones, int lado, int inicio, int largo) {
+    std::vector<int> indice(static_cast<size_t>(std::max(largo, 0)), -1);
+    for (const int p : posiciones) {
+        const int64_t desde = std::max<int64_t>(p, inicio), hasta = std::min<int64_t>(int64_t{p} + lado, int64_t{inicio} + largo);
+        for (int64_t v = desde; v < hasta; ++v) indice[static_cast<size_t>(v - inicio)] = static_cast<int>(v - p);
+    }
+    return indice;
+}
+
+// Whether blitting `loseta` onto `destino` copies its pixel values unchanged.
+bool se_copia_tal_cual(SDL_Surface* loseta, SDL_Surface* destino) {
+    SDL_BlendMode modo;
+    Uint8 r, g, b, alfa;
+    Uint32 clave;
+    SDL_GetSurfaceBlendMode(loseta, &modo);
+    SDL_GetSurfaceColorMod(loseta, &r, &g, &b);
+    SDL_GetSurfaceAlphaMod(loseta, &alfa);
+    return modo == SDL_BLENDMODE_NONE && r == 255 && g == 255 && b == 255 && alfa == 255 &&
+           SDL_GetColorKey(loseta, &clave) != 0 && loseta->format->format == destino->format->format &&
+           loseta->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(loseta) && !SDL_MUSTLOCK(destino);
+}
+
+}  // namespace
+
 void dibujar_suelo_titulo(SDL_Surface* destino, double t) {
-    rellenar(destino, Color{0, 0, 0});
     SDL_Surface* tile = G.TILE_SUELO_SURFACE.get();
     const double scroll_px_x = mod_piso(t * 20, static_cast<double>(G.MAPW * TILE_SIZE));
     const double scroll_px_y = mod_piso(t * 12, static_cast<double>(G.MAPH * TILE_SIZE));
@@ -35,12 +66,38 @@ void dibujar_suelo_titulo(SDL_Surface* destino, double t) {
     // Each corner is cut toward zero by itself: with a fractional offset the first
     // column sits one pixel right of the grid the others follow, and the second
     // column covers that pixel. Keep it tile by tile.
-    for (int64_t vy = 0; vy < tiles_y; ++vy) {
-        const int py = a_px(static_cast<double>(vy * TILE_SIZE) - desfase_y);
-        for (int64_t vx = 0; vx < tiles_x; ++vx) {
-            const int px = a_px(static_cast<double>(vx * TILE_SIZE) - desfase_x);
-            blit(tile, destino, px, py);
+    std::vector<int> xs, ys;
+    for (int64_t vx = 0; vx < tiles_x; ++vx) xs.push_back(a_px(static_cast<double>(vx * TILE_SIZE) - desfase_x));
+    for (int64_t vy = 0; vy < tiles_y; ++vy) ys.push_back(a_px(static_cast<double>(vy * TILE_SIZE) - desfase_y));
+
+    if (!se_copia_tal_cual(tile, destino)) {
+        rellenar(destino, Color{0, 0, 0});
+        for (const int py : ys)
+            for (const int px : xs) blit(tile, destino, px, py);
+        return;
+    }
+    // The tiles are opaque copies: the floor is a few distinct rows, each made once
+    // from the tile's columns and copied down the display, as the tiles laid one
+    // by one would leave it (a later tile covers an earlier one where they meet;
+    // black where none lands).
+    const SDL_Rect& clip = destino->clip_rect;
+    if (clip.w <= 0 || clip.h <= 0) return;
+    const std::vector<int> columna = indices_en_loseta(xs, tile->w, clip.x, clip.w);
+    const std::vector<int> fila = indices_en_loseta(ys, tile->h, clip.y, clip.h);
+    const Uint32 negro = SDL_MapRGBA(destino->format, 0, 0, 0, 255);
+    std::vector<std::vector<Uint32>> hechas(static_cast<size_t>(tile->h) + 1);  // by tile row, + 1 for none
+    for (int y = 0; y < clip.h; ++y) {
+        const int fy = fila[static_cast<size_t>(y)];
+        std::vector<Uint32>& hecha = hechas[static_cast<size_t>(fy + 1)];
+        if (hecha.empty()) {
+            hecha.assign(static_cast<size_t>(clip.w), negro);
+            if (fy >= 0) {
+                const Uint32* origen = fila_de_pixeles(tile, fy);
+                for (size_t x = 0; x < hecha.size(); ++x)
+                    if (columna[x] >= 0) hecha[x] = origen[columna[x]];
+            }
         }
+        std::memcpy(fila_de_pixeles(destino, int64_t{clip.y} + y) + clip.x, hecha.data(), hecha.size() * sizeof(Uint32));
     }
 }
 

@@ -1,0 +1,212 @@
+// The fast drawing paths against the plain ways they replace: each must give the
+// very same pixels.
+#include "core/aritmetica.h"
+#include "platform/dibujo.h"
+#include "platform/pixeles.h"
+#include "platform/transformar.h"
+#include "render/suelo.h"
+#include "title/titulo_partes.h"
+
+#include "tests/entorno.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every byte of every pixel random (alpha and the unused byte of opaque formats
+// too), so that any byte weighed wrongly shows.
+Superficie al_azar(int w, int h, Uint32 formato, std::mt19937& gen) {
+    Superficie s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, formato));
+    for (int y = 0; y < h; ++y) {
+        Uint32* fila = fila_de_pixeles(s.get(), y);
+        for (int x = 0; x < w; ++x) fila[x] = static_cast<Uint32>(gen());
+    }
+    return s;
+}
+
+// Raw pixel values row by row, padding left out.
+std::vector<Uint32> pixeles(SDL_Surface* s) {
+    std::vector<Uint32> v;
+    for (int y = 0; y < s->h; ++y) v.insert(v.end(), fila_de_pixeles(s, y), fila_de_pixeles(s, y) + s->w);
+    return v;
+}
+
+// The plain smooth scaling the game used to call, kept here as the reference.
+Superficie suave_de_referencia(SDL_Surface* src, int w, int h) {
+    Superficie dst(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, src->format->format));
+    EXPECT_EQ(SDL_SoftStretchLinear(src, nullptr, dst.get(), nullptr), 0) << SDL_GetError();
+    return dst;
+}
+
+TEST(RapidoEscalarSuave, IgualQueLaReferenciaEnTamanosImpares) {
+    struct Caso {
+        int sw, sh, w, h;
+    };
+    const Caso casos[] = {
+        {880, 576, 1650, 1080},  // the play field on a 1080p display
+        {880, 576, 2200, 1440},  // and on 1440p
+        {240, 576, 450, 1080},   // the HUD
+        {240, 576, 337, 810},
+        {7, 5, 13, 11},          // enlarging by odd ratios
+        {3, 3, 200, 7},
+        {13, 11, 7, 5},          // shrinking
+        {200, 150, 31, 17},
+        {97, 61, 97, 61},        // same size
+        {1, 1, 5, 4},            // a single pixel
+        {1, 9, 6, 3},
+        {9, 1, 4, 6},
+        {2, 2, 1, 1},
+        {64, 48, 1, 300},
+        {5, 300, 9, 2},
+    };
+    std::mt19937 gen(1234);
+    for (const Uint32 formato : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ABGR8888}) {
+        for (const Caso& c : casos) {
+            Superficie src = al_azar(c.sw, c.sh, formato, gen);
+            Superficie rapido = escalar_suave(src.get(), c.w, c.h);
+            Superficie referencia = suave_de_referencia(src.get(), c.w, c.h);
+            ASSERT_EQ(rapido->format->format, formato);
+            EXPECT_EQ(pixeles(rapido.get()), pixeles(referencia.get()))
+                << c.sw << "x" << c.sh << " -> " << c.w << "x" << c.h << " in " << SDL_GetPixelFormatName(formato);
+        }
+    }
+}
+
+TEST(RapidoEscalarSuave, EnUnRectanguloSoloTocaElRectangulo) {
+    std::mt19937 gen(77);
+    Superficie src = al_azar(37, 23, SDL_PIXELFORMAT_RGB888, gen);
+    Superficie fondo = al_azar(120, 90, SDL_PIXELFORMAT_RGB888, gen);
+    Superficie rapido(SDL_ConvertSurface(fondo.get(), fondo->format, 0));
+    Superficie referencia(SDL_ConvertSurface(fondo.get(), fondo->format, 0));
+    const SDL_Rect destino{11, 5, 101, 77};
+    escalar_suave_en(src.get(), rapido.get(), destino);
+    SDL_Rect r = destino;
+    ASSERT_EQ(SDL_SoftStretchLinear(src.get(), nullptr, referencia.get(), &r), 0);
+    EXPECT_EQ(pixeles(rapido.get()), pixeles(referencia.get()));
+}
+
+// Random pixels whose alpha is often 0 or 255, the two values blended apart.
+Superficie al_azar_con_alfa(int w, int h, std::mt19937& gen) {
+    Superficie s = al_azar(w, h, SDL_PIXELFORMAT_ARGB8888, gen);
+    SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_BLEND);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Uint32& p = fila_de_pixeles(s.get(), y)[x];
+            const Uint32 tipo = gen() % 4;
+            if (tipo == 0) p &= 0x00FFFFFFu;
+            if (tipo == 1) p |= 0xFF000000u;
+        }
+    return s;
+}
+
+TEST(RapidoBlit, MezclaIgualQueSDL) {
+    struct Caso {
+        int sw, sh, x, y;
+    };
+    const Caso casos[] = {
+        {37, 21, 5, 9},    {1, 1, 0, 0},     {3, 2, 117, 88},  // odd widths, the last column
+        {64, 40, -13, -7}, {50, 30, 100, 70},                  // cut by the edges
+        {200, 120, -40, -30}, {9, 50, 30, -100},               // larger than the target, off it
+    };
+    std::mt19937 gen(42);
+    for (const Uint32 formato : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+        for (const Caso& c : casos) {
+            Superficie src = al_azar_con_alfa(c.sw, c.sh, gen);
+            Superficie rapido = al_azar(120, 90, formato, gen);
+            Superficie referencia(SDL_ConvertSurface(rapido.get(), rapido->format, 0));
+            blit(src.get(), rapido.get(), c.x, c.y);
+            SDL_Rect r{c.x, c.y, 0, 0};
+            ASSERT_EQ(SDL_BlitSurface(src.get(), nullptr, referencia.get(), &r), 0);
+            EXPECT_EQ(pixeles(rapido.get()), pixeles(referencia.get()))
+                << c.sw << "x" << c.sh << " at (" << c.x << ", " << c.y << ") onto " << SDL_GetPixelFormatName(formato);
+        }
+    }
+}
+
+TEST(RapidoBlit, MezclaDentroDelRecorteYConModulacion) {
+    std::mt19937 gen(3);
+    Superficie src = al_azar_con_alfa(70, 50, gen);
+    Superficie rapido = al_azar(100, 80, SDL_PIXELFORMAT_RGB888, gen);
+    Superficie referencia(SDL_ConvertSurface(rapido.get(), rapido->format, 0));
+    const SDL_Rect recorte{10, 15, 47, 33};
+    SDL_SetClipRect(rapido.get(), &recorte);
+    SDL_SetClipRect(referencia.get(), &recorte);
+    auto los_dos = [&](int x, int y) {
+        blit(src.get(), rapido.get(), x, y);
+        SDL_Rect r{x, y, 0, 0};
+        ASSERT_EQ(SDL_BlitSurface(src.get(), nullptr, referencia.get(), &r), 0);
+        EXPECT_EQ(pixeles(rapido.get()), pixeles(referencia.get())) << "(" << x << ", " << y << ")";
+    };
+    los_dos(3, 4);
+    // Whole-picture alpha or colour modulation goes SDL's own way.
+    SDL_SetSurfaceAlphaMod(src.get(), 100);
+    los_dos(20, 30);
+    SDL_SetSurfaceAlphaMod(src.get(), 255);
+    SDL_SetSurfaceColorMod(src.get(), 200, 255, 90);
+    los_dos(-5, 2);
+}
+
+// The title floor as it was first drawn: black, then every tile blitted in turn.
+void suelo_de_referencia(SDL_Surface* destino, double t) {
+    rellenar(destino, Color{0, 0, 0});
+    const double desfase_x = mod_piso(mod_piso(t * 20, double(G.MAPW * TILE_SIZE)), double(TILE_SIZE));
+    const double desfase_y = mod_piso(mod_piso(t * 12, double(G.MAPH * TILE_SIZE)), double(TILE_SIZE));
+    for (int64_t vy = 0; vy < div_piso(G.SCREEN_H, TILE_SIZE) + 2; ++vy)
+        for (int64_t vx = 0; vx < div_piso(G.SCREEN_W, TILE_SIZE) + 2; ++vx)
+            blit(G.TILE_SUELO_SURFACE.get(), destino, a_px(double(vx * TILE_SIZE) - desfase_x),
+                 a_px(double(vy * TILE_SIZE) - desfase_y));
+}
+
+class RapidoSuelo : public PruebaConEstado {};
+
+TEST_F(RapidoSuelo, IgualQueLosaPorLosa) {
+    struct Caso {
+        int w, h;
+        Uint32 formato;
+        bool mezcla;  // the tile blended rather than copied (the plain way then)
+    };
+    const Caso casos[] = {
+        {880, 576, SDL_PIXELFORMAT_RGB888, false},   {1920, 1080, SDL_PIXELFORMAT_RGB888, false},
+        {1001, 333, SDL_PIXELFORMAT_RGB888, false},  {25, 7, SDL_PIXELFORMAT_ARGB8888, false},
+        {301, 203, SDL_PIXELFORMAT_ARGB8888, true},
+    };
+    std::mt19937 gen(5);
+    for (const Caso& c : casos) {
+        G.SCREEN_W = c.w;
+        G.SCREEN_H = c.h;
+        G.MAPW = G.MAPH = 48;
+        // Every tile pixel its own, so a column or row one off shows.
+        G.TILE_SUELO_SURFACE = al_azar(TILE_SIZE, TILE_SIZE, c.formato, gen);
+        if (c.mezcla) SDL_SetSurfaceBlendMode(G.TILE_SUELO_SURFACE.get(), SDL_BLENDMODE_BLEND);
+        Superficie rapido = al_azar(c.w, c.h, c.formato, gen);
+        Superficie referencia = al_azar(c.w, c.h, c.formato, gen);
+        for (const double t : {0.0, 0.6, 1.19, 7.05, 33.333, 4321.987}) {
+            dibujar_suelo_titulo(rapido.get(), t);
+            suelo_de_referencia(referencia.get(), t);
+            EXPECT_EQ(pixeles(rapido.get()), pixeles(referencia.get())) << c.w << "x" << c.h << " at t = " << t;
+        }
+    }
+}
+
+TEST_F(RapidoSuelo, SoloDentroDelRecorte) {
+    G.SCREEN_W = 200;
+    G.SCREEN_H = 120;
+    G.MAPW = G.MAPH = 48;
+    G.TILE_SUELO_SURFACE = generar_tile_suelo();
+    std::mt19937 gen(9);
+    Superficie rapido = al_azar(200, 120, SDL_PIXELFORMAT_RGB888, gen);
+    Superficie referencia(SDL_ConvertSurface(rapido.get(), rapido->format, 0));
+    const SDL_Rect recorte{13, 29, 150, 61};
+    SDL_SetClipRect(rapido.get(), &recorte);
+    SDL_SetClipRect(referencia.get(), &recorte);
+    dibujar_suelo_titulo(rapido.get(), 2.75);
+    suelo_de_referencia(referencia.get(), 2.75);
+    EXPECT_EQ(pixeles(rapido.get()), pixeles(referencia.get()));
+}
+
+}  // namespace
