@@ -36,9 +36,9 @@ juega_sin_pista() {
     sigue_vivo "$1"
     # The level clock in the HUD keeps running.
     local antes
-    antes=$(huella 60x22+808+202)
+    antes=$(huella 60x30+808+200)
     sleep 1.2
-    [ "$(huella 60x22+808+202)" != "$antes" ] || fallar "$1: the level clock stopped"
+    [ "$(huella 60x30+808+200)" != "$antes" ] || fallar "$1: the level clock stopped"
     terminar_juego_con_exito
 }
 juega_sin_pista "report read"

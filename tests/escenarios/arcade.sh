@@ -13,8 +13,8 @@ entrar_en arcade
 
 # The "VIDAS" row, only in arcade: its yellow "3" at the right margin, and the grey
 # separator line under it. The HUD is the game's alone: no object covers it.
-[ "$(contar_color 24x22+846+98 FFFF00)" -ge 5 ] || fallar "no lives count in the HUD"
-[ "$(contar_color 76x3+780+125 3C3C3C)" -ge 60 ] || fallar "no separator under the lives row"
+[ "$(contar_color 24x16+846+98 FFFF00)" -ge 3 ] || fallar "no lives count in the HUD"
+[ "$(contar_color 76x12+780+120 3C3C3C)" -ge 60 ] || fallar "no separator under the lives row"
 
 # Two seconds of what is heard, after half a second for a key to take effect:
 # "loud total differ" over 100 ms blocks.

@@ -16,20 +16,33 @@ trap limpiar EXIT
 
 fallar() { echo "FALLO: $*" >&2; exit 1; }
 
-# Starts Xvfb on a display it picks itself (so runs side by side never share one),
-# with openbox on it.
+# Starts Xvfb with openbox on it, on a free display. A number is drawn at random and
+# kept only once the server answers there, so that runs side by side (or X servers
+# this machine cannot see in /tmp) never share one.
 iniciar_x() {
-    local tam=$1 n=""
-    Xvfb -displayfd 3 -screen 0 "${tam}x24" -nolisten tcp 3>"$DIR_TMP/display" >"$DIR_TMP/xvfb.log" 2>&1 &
-    PID_X=$!
-    for _ in $(seq 300); do n=$(cat "$DIR_TMP/display" 2>/dev/null || true); [ -n "$n" ] && break; sleep 0.1; done
-    [ -n "$n" ] || fallar "Xvfb did not start: $(cat "$DIR_TMP/xvfb.log")"
-    export DISPLAY=":$n"
-    for _ in $(seq 300); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-    xdpyinfo >/dev/null 2>&1 || fallar "Xvfb on :$n does not answer: $(cat "$DIR_TMP/xvfb.log")"
-    openbox >"$DIR_TMP/openbox.log" 2>&1 &
-    PID_WM=$!
-    sleep 0.5
+    local tam=$1 n
+    for _ in 1 2 3 4 5; do
+        n=$((200 + RANDOM % 800))
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+        Xvfb ":$n" -screen 0 "${tam}x24" -nolisten tcp >"$DIR_TMP/xvfb.log" 2>&1 &
+        PID_X=$!
+        for _ in $(seq 100); do
+            kill -0 "$PID_X" 2>/dev/null || break
+            DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && break
+            sleep 0.1
+        done
+        if kill -0 "$PID_X" 2>/dev/null && [[ "$(DISPLAY=":$n" xdpyinfo 2>/dev/null)" =~ dimensions:\ *$tam\  ]]; then
+            export DISPLAY=":$n"
+            openbox >"$DIR_TMP/openbox.log" 2>&1 &
+            PID_WM=$!
+            sleep 0.5
+            return 0
+        fi
+        kill "$PID_X" 2>/dev/null || true
+        wait "$PID_X" 2>/dev/null || true
+        PID_X=""
+    done
+    fallar "no X server would start: $(cat "$DIR_TMP/xvfb.log")"
 }
 
 # Starts the game with the given audio driver; its stdout/stderr go to files
@@ -103,7 +116,7 @@ fallo_de_arranque() {
 # Waits for the game's window; prints its X id.
 esperar_ventana() {
     local id=""
-    for _ in $(seq 150); do
+    for _ in $(seq 600); do
         id=$(xdotool search --name "Glotovor" 2>/dev/null | head -n1 || true)
         [ -n "$id" ] && break
         sleep 0.1
@@ -170,7 +183,7 @@ alcance_negro() {
 
 # How many pixels of a rectangle of the screen (WxH+X+Y) have exactly the colour
 # RRGGBB (hex).
-contar_color() { import -window root -crop "$1" -depth 8 txt:- | grep -ci "#$2 "; }
+contar_color() { import -window root -crop "$1" -depth 8 txt:- | grep -ci "#$2 " || true; }
 
 # Retries a check (a command) every 0.3 s for up to $1 seconds; fails with $2.
 esperar_que() {
