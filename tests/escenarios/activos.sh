@@ -22,7 +22,7 @@ for caso in "ShareTechMono-regular.ttf falta" "ShareTechMono-regular.ttf danada"
         danada) danar_fuente "$(dirname "$copia")/$archivo"; patron="dibujar texto con la fuente .*$archivo" ;;
         basura) reemplazar "$(dirname "$copia")/$archivo" <"$BASURA" ;;
     esac
-    fallo_de_arranque "$copia" "$patron" 20
+    fallo_de_arranque "$copia" "$patron" 60
 done
 
 # The first arcade level's track missing: the report on standard output, then play.

@@ -38,8 +38,7 @@ silencio() {
 
 t0=$(date +%s%N); b0=$(stat -c %s "$SDL_DISKAUDIOFILE")
 musica "level 1"
-mantener Escape
-esperar_que 3 "no pause menu after Escape" en_pausa
+pausar
 silencio "pause menu"
 tecla Return                   # "CONTINUAR"
 musica "after CONTINUAR"

@@ -133,21 +133,33 @@ terminar_juego_con_exito() {
 }
 
 # Splash, then the title; `entrar_en MODO` picks "MODO SOLITARIO" or "MODO ARCADE"
-# and waits for the level-start zoom to settle.
-esperar_titulo() { sleep 3; }   # the splash lasts 1.9 s
+# and waits for the level-start zoom to settle. Each step waits for what the game
+# shows, so a busy machine only makes it slower.
+esperar_titulo() { esperar_que 60 "the title menu never showed" menu_en_pantalla; }
 entrar_en() {
     esperar_titulo
     case $1 in solitario) tecla Return ;; arcade) tecla Down Return ;; esac
+    esperar_que 60 "play never started" hud_en_pantalla
     sleep 4                      # the level-start zoom takes 100 frames
 }
 
 tecla() { xdotool key --delay 80 "$@"; }
 
-# Holds a key down for a moment: play reads Escape and M as held keys once a frame,
+# Holds a key down for a second: play reads Escape and M as held keys once a frame,
 # so a tap shorter than a slow frame would go unseen.
-mantener() { xdotool keydown "$1"; sleep 0.3; xdotool keyup "$1"; }
+mantener() { xdotool keydown "$1"; sleep 1; xdotool keyup "$1"; }
 
-# The pause menu is up: its yellow "PAUSA" on its own black box.
+# Escape held until the pause menu is up.
+pausar() {
+    xdotool keydown Escape
+    esperar_que 20 "no pause menu after Escape" en_pausa
+    xdotool keyup Escape
+}
+
+# What the game alone draws at 880 × 576: the title menu's panel with one entry in
+# pure yellow; the HUD's yellow border; the pause menu's yellow "PAUSA" on its box.
+menu_en_pantalla() { [ "$(contar_color 460x122+210+423 FFFF00)" -gt 300 ]; }
+hud_en_pantalla() { [ "$(contar_color 2x400+768+100 FFFF00)" -ge 700 ]; }
 en_pausa() { [ "$(contar_color 300x60+290+190 FFFF00)" -gt 1000 ]; }
 
 # The colour of one pixel of the screen as "r,g,b".
