@@ -54,12 +54,12 @@ Cuadricoptero::Cuadricoptero(double hpx, double hpy) {
     fallo_estabilidad = 0;
     factor_caida = 0.0;
 
-    // The buzz loops for ever on its own channel and outlives the drone; only the
-    // stop of every channel after a lost life silences it. Without the effect the
+    // The buzz loops on the drone's own channel until the drone ends (callar), or
+    // until the stop of every channel after a lost life. Without the effect the
     // drone is simply silent.
     if (!G.sonido_zumbido.vacio()) {
         zumbido = &G.sonido_zumbido;
-        zumbido->play(-1);
+        zumbido_bucle.empezar(*zumbido);
         zumbido->set_volume(0.3);
     }
 }
@@ -83,15 +83,17 @@ void Cuadricoptero::orbitar_nemesis(Nemesis& nemesis) {
     x = nemesis.x + std::cos(ang) * dist;
     y = nemesis.y + std::sin(ang) * dist;
     fase_helices = (fase_helices + 1) % 4;
-    nemesis.radio = std::max(nemesis.radio - 0.15, 50.0);
+    // Worn down toward 50 px, never below it; a rival already smaller keeps its size.
+    nemesis.radio = std::max(nemesis.radio - 0.15, std::min(nemesis.radio, 50.0));
 }
 
 void Cuadricoptero::update(double hpx, double hpy) {
     if (!vivo) return;
     const double radio_hoyo = radio_hoyo_real();
 
-    // A bigger rival close by takes the drone's whole frame.
-    if (G.nemesis && G.nemesis->radio > radio_hoyo) {
+    // A bigger rival close by takes the drone's whole frame. A rival out of play
+    // (dying or worn away) is no longer met.
+    if (G.nemesis && G.nemesis->en_juego() && G.nemesis->radio > radio_hoyo) {
         const double dist_nem = std::hypot(x - G.nemesis->x, y - G.nemesis->y);
         if (dist_nem < 4 * G.nemesis->radio) {
             orbitar_nemesis(*G.nemesis);
@@ -111,7 +113,7 @@ void Cuadricoptero::update(double hpx, double hpy) {
     const double fuerza_grav = 0.15 / std::max(dist, 1.0);
 
     if (dist < 0.7 * radio_objetivo) {
-        vel_angular *= 1.05;
+        vel_angular = std::min(vel_angular * 1.05, VEL_ANGULAR_MAXIMA);
         fase_helices = (fase_helices + 2) % 4;
     }
     radio -= 4 * fuerza_grav;
@@ -130,22 +132,24 @@ void Cuadricoptero::update(double hpx, double hpy) {
         t_ping = ticks_ms();
     }
 
-    // Bombs within 20 px of their top-left corner are eaten. The explosion runs the
-    // catastrophe nested, which may rebuild the whole world: the scan ends there and
-    // touches no entity afterwards.
+    // Bombs within 20 px of their top-left corner are eaten; a position that is not
+    // a number is near no bomb. The explosion runs the catastrophe nested, which may
+    // rebuild the whole world: the scan ends there and touches no entity afterwards.
     for (size_t i = 0; i < G.ENTIDADES.size(); ++i) {
         Entidad& bomba = *G.ENTIDADES[i];
         if (bomba.id != ID_BOMBA_CUANTICA || !bomba.viva) continue;
-        if (std::hypot(x - bomba.x * TILE_SIZE, y - bomba.y * TILE_SIZE) >= 20) continue;
+        if (!(std::hypot(x - bomba.x * TILE_SIZE, y - bomba.y * TILE_SIZE) < 20)) continue;
         bomba.viva = false;
         limpiar_entidad(bomba);
         bombas_comidas += 1;
         if (bombas_comidas >= bombas_para_explotar(G.nivel)) {
             vivo = false;
+            callar();
             sonar_explosion();
             efecto_bomba_cuantica();
             // The rival slot is read anew: the lost life may have replaced it.
-            if (G.nemesis && std::hypot(G.nemesis->x - x, G.nemesis->y - y) < 100) G.nemesis->radio *= 0.7;
+            if (G.nemesis && G.nemesis->en_juego() && std::hypot(G.nemesis->x - x, G.nemesis->y - y) < 100)
+                G.nemesis->radio *= 0.7;
             // An exploded drone acts no more: after a game over the world around it
             // is a new game's, whose bomber and rival it must not touch.
             return;
@@ -153,9 +157,12 @@ void Cuadricoptero::update(double hpx, double hpy) {
         G.sonido_chispa.play();
     }
 
-    if (G.nemesis && std::hypot(x - G.nemesis->x, y - G.nemesis->y) < G.nemesis->radio + 10) {
+    if (G.nemesis && G.nemesis->en_juego() &&
+        std::hypot(x - G.nemesis->x, y - G.nemesis->y) < G.nemesis->radio + 10) {
         G.nemesis->vel *= 0.9;
         G.nemesis->radio -= 0.15;
+        // Worn away to nothing: the rival leaves play without a sound or a burst.
+        if (!G.nemesis->en_juego()) reemplazar_actor(G.nemesis);
     }
 
     if (G.monigote && G.monigote->vivo && std::hypot(x - G.monigote->x, y - G.monigote->y) < 20) {
@@ -181,9 +188,12 @@ void Cuadricoptero::update(double hpx, double hpy) {
     // The hole may have been reset by a catastrophe earlier in this frame.
     if (dist <= radio_hoyo_real() - 12) {
         vivo = false;
+        callar();
         G.sonido_bonus_cuadri.play();
         if (G.nemesis) G.nemesis->muriendo = true;
         animacion_muerte_nemesis();
+        // The marked rival has shown its burst and leaves play.
+        if (G.nemesis && G.nemesis->muriendo) reemplazar_actor(G.nemesis);
     }
 }
 

@@ -34,6 +34,7 @@ Entidad* Nemesis::buscar_objetivo(const Entidades& objetos) const {
 }
 
 void Nemesis::actualizar(Entidades& objetos) {
+    if (!en_juego()) return;
     // A live target stays the target even when another object comes nearer.
     if (!objetivo || !objetivo->viva) objetivo = buscar_objetivo(objetos);
 
@@ -75,6 +76,8 @@ void Nemesis::actualizar(Entidades& objetos) {
             if (radio < 40) muriendo = true;
             G.sonido_bonus_cuadri.play();
             animacion_muerte_nemesis();
+            // Marked: out of play from here on, so no further bomb is taken.
+            if (muriendo) return;
         }
     }
 }

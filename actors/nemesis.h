@@ -11,6 +11,11 @@ struct Nemesis {
     Entidad* objetivo = nullptr; // designates one object of ENTIDADES
     bool muriendo = false;
 
+    // Still taking part in play: not dying and with some radius left. A rival out
+    // of play neither moves nor eats, touches no bomb, meets neither the player nor
+    // the drone, and is taken from its slot.
+    bool en_juego() const { return !muriendo && radio > 0; }
+
     Entidad* buscar_objetivo(const Entidades& objetos) const;
     void actualizar(Entidades& objetos);
 };

@@ -4,12 +4,12 @@
 set(GLOTOVOR_ASSET_DIR ${CMAKE_BINARY_DIR})
 
 function(glotovor_copiar_fuente nombre origen)
-  if(NOT EXISTS ${origen})
+  if(NOT EXISTS "${origen}")
     message(FATAL_ERROR "Font ${origen} not found: run scripts/setup")
   endif()
   add_custom_command(OUTPUT ${GLOTOVOR_ASSET_DIR}/${nombre}
-    COMMAND ${CMAKE_COMMAND} -E copy ${origen} ${GLOTOVOR_ASSET_DIR}/${nombre}
-    DEPENDS ${origen} VERBATIM)
+    COMMAND ${CMAKE_COMMAND} -E copy "${origen}" ${GLOTOVOR_ASSET_DIR}/${nombre}
+    DEPENDS "${origen}" VERBATIM)
   set_property(GLOBAL APPEND PROPERTY GLOTOVOR_ASSETS ${GLOTOVOR_ASSET_DIR}/${nombre})
 endfunction()
 

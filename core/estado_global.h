@@ -100,9 +100,13 @@ extern EstadoGlobal G;
 
 // Puts `nuevo` (or nothing) in an actor slot; the old actor is retired, not
 // destroyed, so that a method of it still on the call stack can finish safely.
+// A retired actor that makes a sound of its own (the drone's buzz) falls silent now.
 template <typename T>
 void reemplazar_actor(std::unique_ptr<T>& ranura, std::unique_ptr<T> nuevo = nullptr) {
-    if (ranura) G.actores_retirados.emplace_back(std::move(ranura));
+    if (ranura) {
+        if constexpr (requires(T& actor) { actor.callar(); }) ranura->callar();
+        G.actores_retirados.emplace_back(std::move(ranura));
+    }
     ranura = std::move(nuevo);
 }
 

@@ -41,12 +41,17 @@ void musica_del_modo() {
 }
 
 // The pause menu with the music paused around it. The stream resumes only while
-// the player has the music on, so M always matches what is heard.
+// the player has the music on, so M always matches what is heard. Leaving for the
+// menu also silences the drone: its buzz belongs to this game.
 ResultadoPantalla pausar_partida() {
     pausar_musica();
     const ResultadoPantalla resultado = pausa();
-    if (resultado == RESULTADO_MENU) detener_musica();
-    else if (G.musica) reanudar_musica();
+    if (resultado == RESULTADO_MENU) {
+        detener_musica();
+        if (G.cuadricoptero) G.cuadricoptero->callar();
+    } else if (G.musica) {
+        reanudar_musica();
+    }
     return resultado;
 }
 
@@ -132,7 +137,17 @@ void movimiento_del_mando() {
 // The rival's frame and the contact rule. True when the frame ends here.
 bool turno_del_rival() {
     if (G.modo_juego != MODO_ARCADE || !G.nemesis) return false;
+    // A rival out of play (dying, or worn away by the drone) leaves its slot
+    // silently, before and after its own frame (a bomb may mark it there).
+    if (!G.nemesis->en_juego()) {
+        reemplazar_actor(G.nemesis);
+        return false;
+    }
     G.nemesis->actualizar(G.ENTIDADES);
+    if (!G.nemesis || !G.nemesis->en_juego()) {
+        reemplazar_actor(G.nemesis);
+        return false;
+    }
     const double radio_hoyo = std::min(TILE_SIZE * 1.5 + G.hole_growth * 2.5, double{MAX_HOLE_RADIUS});
     const double dist = std::hypot(G.nemesis->x - G.hpx, G.nemesis->y - G.hpy);
     if (!(dist < std::abs(G.nemesis->radio - radio_hoyo))) return false;

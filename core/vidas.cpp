@@ -80,6 +80,7 @@ ResultadoPantalla perder_vida() {
     G.vidas -= 1;
     if (G.vidas <= 0) {
         detener_musica();
+        if (G.cuadricoptero) G.cuadricoptero->callar();  // the drone's buzz ends with the game
         const Sonido sonido = cargar_efecto_opcional("game_over.mp3");
         sonido.play();  // an empty sound stays silent
         pantalla_game_over();

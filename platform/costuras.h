@@ -1,13 +1,15 @@
 #pragma once
-// Seams between the game and the clock, the display flip, the held-key state and
-// randomness. The game always runs on the real ones; tests replace them to drive
-// the loops with fake time, held keys and seeded draws.
+// Seams between the game and the clock, the display flip, the held-key state,
+// the sounds played, the asset paths and randomness. The game always runs on the
+// real ones; tests replace them to drive the loops with fake time, held keys and
+// seeded draws.
 #include <SDL.h>
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <random>
+#include <string>
 #include <vector>
 
 class Sonido;
@@ -37,6 +39,8 @@ struct Costuras {
     std::function<SDL_Scancode(SDL_Keycode)> distribucion;
     // Told of every effect that starts playing (after the mixer took it or not).
     std::function<void(const Sonido&, int bucles)> al_sonar;
+    // The full path of an asset from its bare name (resource_path in the game).
+    std::function<std::string(const std::string&)> ruta_recurso;
 };
 Costuras& costuras();
 

@@ -1,5 +1,7 @@
 #include "platform/rutas.h"
 
+#include "platform/costuras.h"
+
 #include <SDL.h>
 
 namespace {
@@ -15,6 +17,7 @@ std::string directorio_del_programa() {
 }  // namespace
 
 std::string resource_path(const std::string& relative) {
+    if (const auto& ruta = costuras().ruta_recurso) return ruta(relative);
     std::string dir = directorio_del_programa();
     if (!dir.empty() && dir.back() != '/') dir += '/';
     return dir + relative;

@@ -3,6 +3,8 @@
 #include "render/frame.h"
 #include "render/cache_interno.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -23,12 +25,22 @@ struct TextoGuardado {
     bool usado = true;
 };
 
+// The last part of a big glyph: reused while the radius and the part stay.
+struct GlifoParcial {
+    int radio = 0;
+    SDL_Rect parte{0, 0, 0, 0};
+    Superficie picture;
+};
+
 // Never destroyed at exit: the fonts must be closed before TTF_Quit, which only
 // soltar_cache_render() can promise; a static destructor would run after it.
 struct Cache {
     std::map<std::pair<std::string, int>, Fuente> fuentes;
     std::map<ClaveTexto, TextoGuardado> textos;
     std::map<int, Superficie> glifos;
+    GlifoParcial parcial;
+    size_t bytes_glifos = 0;  // of `glifos` and `parcial`
+    size_t pico_glifos = 0;
     CacheSuelo suelo;
     CacheHudEscalado hud;
 };
@@ -40,6 +52,72 @@ Cache& cache() {
 
 // Hole radii breathe over a few whole values; a rival adds a few more.
 constexpr size_t MAX_GLIFOS = 16;
+
+// Glyphs up to this radius are kept whole: 16 of them hold at most 16 MB. The
+// player's hole stays far below it; only a rival grows past it.
+constexpr int RADIO_GUARDADO_MAXIMO = 256;
+
+size_t bytes_de(const Superficie& s) { return s ? static_cast<size_t>(s->pitch) * static_cast<size_t>(s->h) : 0; }
+
+void contar_glifo(size_t bytes) {
+    Cache& c = cache();
+    c.bytes_glifos += bytes;
+    c.pico_glifos = std::max(c.pico_glifos, c.bytes_glifos);
+}
+
+void vaciar_glifos() {
+    Cache& c = cache();
+    for (const auto& [radio, glifo] : c.glifos) c.bytes_glifos -= bytes_de(glifo);
+    c.glifos.clear();
+}
+
+// A whole radius r >= 1 no bigger than the smallest one whose circle covers the
+// pixel with d = (2u + 1)² + (2v + 1)², u and v its offsets from the glyph's centre
+// (4r² >= d, the rule hacer_glifo follows): the floor of √d / 2. The square root is
+// exact enough here, d staying below 2^45.
+int64_t radio_de_partida(int64_t d) {
+    return std::max<int64_t>(1, static_cast<int64_t>(std::sqrt(static_cast<double>(d)) / 2));
+}
+
+// One half row of a glyph part: `n` pixels from `destino` on, `paso` apart, whose
+// offsets from the centre run u = u0, u0 + 1, ... outward. The covering radius only
+// grows outward, so it is stepped, not searched; past the rim the pixels stay
+// transparent.
+void media_fila(Uint32* destino, int64_t paso, int64_t n, int64_t u0, int64_t vj, int64_t radio) {
+    const int64_t limite = 4 * radio * radio;
+    int64_t r = 0;
+    for (int64_t k = 0; k < n; ++k) {
+        const int64_t ui = 2 * (u0 + k) + 1;
+        const int64_t d = ui * ui + vj * vj;
+        if (d > limite) return;
+        if (r == 0) r = radio_de_partida(d);
+        while (4 * r * r < d) ++r;  // now the smallest covering radius
+        destino[k * paso] = static_cast<Uint32>(255 * r / radio) << 24;  // black with that alpha, ARGB8888
+    }
+}
+
+// The part `parte` of the glyph of radius `radio`: the same values as the whole
+// glyph there.
+Superficie hacer_parte_de_glifo(int radio, const SDL_Rect& parte) {
+    Superficie pieza = crear_superficie_alfa(parte.w, parte.h);  // fully transparent
+    SDL_Surface* s = pieza.get();
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    const int64_t r = radio;
+    const int64_t x0 = parte.x, x1 = int64_t{parte.x} + parte.w;
+    for (int fy = 0; fy < parte.h; ++fy) {
+        const int64_t py = int64_t{parte.y} + fy;
+        const int64_t vj = 2 * (py >= r ? py - r : r - 1 - py) + 1;
+        auto* fila = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + int64_t{fy} * s->pitch);
+        // Right of the centre: columns max(x0, r) .. x1 - 1, offsets growing rightward.
+        const int64_t derecha = std::max(x0, r);
+        if (derecha < x1) media_fila(fila + (derecha - x0), 1, x1 - derecha, derecha - r, vj, r);
+        // Left of it: columns min(x1, r) - 1 down to x0, offsets growing leftward.
+        const int64_t izquierda = std::min(x1, r) - 1;
+        if (izquierda >= x0) media_fila(fila + (izquierda - x0), -1, izquierda - x0 + 1, r - 1 - izquierda, vj, r);
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return pieza;
+}
 
 // Alpha of a glyph pixel: that of the smallest circle covering the pixel. The
 // circle of whole radius r about the glyph's centre covers the pixel whose centre
@@ -110,11 +188,30 @@ SDL_Surface* glifo_nucleo_cacheado(int radio) {
     auto& glifos = cache().glifos;
     auto it = glifos.find(radio);
     if (it == glifos.end()) {
-        if (glifos.size() >= MAX_GLIFOS) glifos.clear();
+        if (glifos.size() >= MAX_GLIFOS) vaciar_glifos();
         it = glifos.emplace(radio, hacer_glifo(radio)).first;
+        contar_glifo(bytes_de(it->second));
     }
     return it->second.get();
 }
+
+PiezaGlifo glifo_nucleo_parte(int radio, const SDL_Rect& parte) {
+    if (radio <= RADIO_GUARDADO_MAXIMO) return {glifo_nucleo_cacheado(radio), parte};
+    GlifoParcial& p = cache().parcial;
+    if (!p.picture || p.radio != radio || !SDL_RectEquals(&p.parte, &parte)) {
+        Superficie nueva = hacer_parte_de_glifo(radio, parte);
+        contar_glifo(bytes_de(nueva));  // the old part is still held while the new one is made
+        cache().bytes_glifos -= bytes_de(p.picture);
+        p.picture = std::move(nueva);
+        p.radio = radio;
+        p.parte = parte;
+    }
+    return {p.picture.get(), SDL_Rect{0, 0, parte.w, parte.h}};
+}
+
+size_t bytes_glifos_cacheados() { return cache().bytes_glifos; }
+size_t pico_bytes_glifos() { return cache().pico_glifos; }
+void reiniciar_pico_glifos() { cache().pico_glifos = cache().bytes_glifos; }
 
 CacheSuelo& cache_suelo() { return cache().suelo; }
 CacheHudEscalado& cache_hud_escalado() { return cache().hud; }
@@ -123,7 +220,9 @@ void soltar_cache_render() {
     Cache& c = cache();
     c.textos.clear();   // text pictures before the fonts they were made with
     c.fuentes.clear();
-    c.glifos.clear();
+    vaciar_glifos();
+    c.bytes_glifos -= bytes_de(c.parcial.picture);
+    c.parcial = GlifoParcial{};
     c.suelo = CacheSuelo{};
     c.hud = CacheHudEscalado{};
 }

@@ -5,7 +5,9 @@
 #include "platform/dibujo.h"
 #include "render/cache.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <vector>
 
@@ -14,8 +16,21 @@ void dibujar_nucleo(SDL_Surface* surface, int x, int y, double radio) {
     if (!(radio >= 1.0)) return;
     const int radio_int = static_cast<int>(std::min(radio, double{1 << 20}));
     // The glyph is the stack of filled circles r = R, R-1, ..., 1 with alpha
-    // 255·r/R, each covering the last; it is made once per radius and kept.
-    blit(glifo_nucleo_cacheado(radio_int), surface, x - radio_int, y - radio_int);
+    // 255·r/R, each covering the last. Only the part that meets the target's clip
+    // rectangle is asked for and blended, so a glyph of any size costs at most what
+    // the target holds.
+    SDL_Rect clip;
+    SDL_GetClipRect(surface, &clip);
+    const int64_t x0 = int64_t{x} - radio_int, y0 = int64_t{y} - radio_int, lado = 2 * int64_t{radio_int};
+    const int64_t ix0 = std::max<int64_t>(x0, clip.x), iy0 = std::max<int64_t>(y0, clip.y);
+    const int64_t ix1 = std::min<int64_t>(x0 + lado, int64_t{clip.x} + clip.w);
+    const int64_t iy1 = std::min<int64_t>(y0 + lado, int64_t{clip.y} + clip.h);
+    if (ix0 >= ix1 || iy0 >= iy1) return;
+    const SDL_Rect parte{static_cast<int>(ix0 - x0), static_cast<int>(iy0 - y0), static_cast<int>(ix1 - ix0),
+                         static_cast<int>(iy1 - iy0)};
+    PiezaGlifo pieza = glifo_nucleo_parte(radio_int, parte);
+    SDL_Rect destino{static_cast<int>(ix0), static_cast<int>(iy0), 0, 0};
+    if (SDL_BlitSurface(pieza.picture, &pieza.origen, surface, &destino) < 0) fallo_sdl("SDL_BlitSurface");
 }
 
 void dibujar_radiacion(SDL_Surface* surface, int x, int y, double radio, Color color, double intensidad) {

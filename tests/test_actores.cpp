@@ -2,6 +2,9 @@
 #include "actors/mensaje_flotante.h"
 #include "actors/monigote.h"
 #include "actors/nemesis.h"
+#include "core/partida.h"
+#include "render/suelo.h"
+#include "audio/efectos.h"
 #include "platform/dibujo.h"
 #include "tests/entorno.h"
 #include "world/mundo.h"
@@ -175,21 +178,118 @@ TEST_F(PruebaNemesis, DosBombasEnUnaLlamadaEncogenDosVecesYMarcan) {
     poner(ID_BOMBA_CUANTICA, 11, 10);
     poner(1, 10, 30);  // something to chase, far enough not to be eaten
     ContadorVolteos volteos;
-    Nemesis n(264, 252, 50);
+    Nemesis n(264, 252, 60);
     n.actualizar(G.ENTIDADES);
     EXPECT_FALSE(G.ENTIDADES[0]->viva);
     EXPECT_FALSE(G.ENTIDADES[1]->viva);
-    EXPECT_DOUBLE_EQ(n.radio, 50 * 0.8 * 0.8);  // 32: marked
+    EXPECT_DOUBLE_EQ(n.radio, 60 * 0.8 * 0.8);  // 38.4: marked by the second
     EXPECT_TRUE(n.muriendo);
     EXPECT_EQ(volteos.n, 40);  // two bursts of 20 steps
     EXPECT_EQ(reloj.ahora() - antes, 2 * 600);
+}
 
-    // A marked rival goes on: another bomb shrinks it again with another burst.
-    poner(ID_BOMBA_CUANTICA, 11, 11);
+TEST_F(PruebaNemesis, MarcadoDejaElJuegoSinTocarMasBombas) {
+    // The first bomb marks a rival of 20 px at once (16 < 40): the second bomb, also
+    // in reach, stays.
+    Entidad& primera = poner(ID_BOMBA_CUANTICA, 10, 10);
+    Entidad& segunda = poner(ID_BOMBA_CUANTICA, 11, 10);
+    Entidad& presa = poner(1, 12, 10);  // centre (300, 252), 36 px away
+    ContadorVolteos volteos;
+    G.sonido_bonus_cuadri = generar_sonido_bonus_cuadricoptero();
+    RegistroSonidos sonidos;
+    Nemesis n(264, 252, 20);
     n.actualizar(G.ENTIDADES);
-    EXPECT_DOUBLE_EQ(n.radio, 50 * 0.8 * 0.8 * 0.8);
+    EXPECT_FALSE(primera.viva);
     EXPECT_TRUE(n.muriendo);
-    EXPECT_EQ(volteos.n, 60);
+    EXPECT_TRUE(segunda.viva) << "a marked rival takes no further bomb";
+    EXPECT_DOUBLE_EQ(n.radio, 16.0);
+    EXPECT_EQ(volteos.n, 20);
+    EXPECT_EQ(sonidos.veces(G.sonido_bonus_cuadri), 1);
+
+    // From then on it neither moves, eats nor touches bombs.
+    const double x = n.x, y = n.y;
+    n.radio = 100;  // even big enough to reach everything
+    n.actualizar(G.ENTIDADES);
+    EXPECT_EQ(n.x, x);
+    EXPECT_EQ(n.y, y);
+    EXPECT_TRUE(presa.viva);
+    EXPECT_TRUE(segunda.viva);
+    EXPECT_EQ(volteos.n, 20);
+    EXPECT_EQ(sonidos.veces(G.sonido_bonus_cuadri), 1);
+}
+
+TEST_F(PruebaNemesis, SinRadioNoJuega) {
+    // A rival worn to nothing by the drone: no step, no bite, no bomb.
+    for (double radio : {0.0, -0.05}) {
+        mapa_vacio(40, 40);
+        Entidad& bomba = poner(ID_BOMBA_CUANTICA, 10, 10);
+        Entidad& presa = poner(1, 11, 10);
+        Nemesis n(250, 252, radio);  // one step would put it on the bomb's centre
+        n.actualizar(G.ENTIDADES);
+        EXPECT_EQ(n.x, 250.0) << radio;
+        EXPECT_EQ(n.objetivo, nullptr) << radio;
+        EXPECT_TRUE(bomba.viva) << radio;
+        EXPECT_TRUE(presa.viva) << radio;
+        EXPECT_EQ(n.radio, radio);
+    }
+}
+
+TEST_F(PruebaNemesis, FueraDeJuegoSobreElHoyoNoCuestaVidaNiCome) {
+    // A dying rival, and one worn to nothing, right on the player's hole: the frame
+    // takes its slot away silently; no life is lost, nothing is eaten or scored.
+    G.modo_juego = MODO_ARCADE;
+    G.nivel = 5;
+    G.TILE_SUELO_SURFACE = generar_tile_suelo();
+    G.zoom_activo = false;
+    G.zoom_factor = 1.0;
+    G.HX = G.HY = 20;
+    G.hpx = G.hpy = 492.0;
+    TecladoFalso teclado;
+    const struct { double radio; bool muriendo; } casos[] = {{100.0, true}, {0.0, false}, {-0.05, false}};
+    for (const auto& c : casos) {
+        mapa_vacio(40, 40);
+        Entidad& presa = poner(1, 24, 20);  // centre (588, 492): out of the hole's pull
+        G.vidas = 3;
+        G.score = 0;
+        G.nemesis = std::make_unique<Nemesis>(G.hpx + 1, G.hpy, c.radio);
+        G.nemesis->muriendo = c.muriendo;
+        RegistroSonidos sonidos;
+        ContadorVolteos volteos;
+        EXPECT_TRUE(jugar_fotograma());
+        EXPECT_EQ(G.vidas, 3) << c.radio;
+        EXPECT_EQ(G.score, 0) << c.radio;
+        EXPECT_TRUE(presa.viva) << c.radio;
+        EXPECT_EQ(G.nemesis, nullptr) << c.radio;
+        EXPECT_TRUE(sonidos.sonados().empty()) << c.radio;
+        EXPECT_EQ(volteos.n, 1) << "only the frame itself is shown";
+    }
+}
+
+TEST_F(PruebaNemesis, LaDistanciaCuentaAmbosEjes) {
+    // Centres (108, 252) and (12, 132) seen from (12, 252): 96 px along x, 120 px along y.
+    poner(1, 0, 5);
+    Entidad& cerca = poner(1, 4, 10);
+    Nemesis n(12, 252, 5);
+    EXPECT_EQ(n.buscar_objetivo(G.ENTIDADES), &cerca);
+}
+
+TEST_F(PruebaNemesis, PasoCompletoAunqueElDestinoEsteMasCerca) {
+    // Half a pixel from the target's centre, or from the hole's, the rival still
+    // steps `vel` px and passes over it.
+    poner(1, 10, 10);  // centre (252, 252)
+    Nemesis a(252, 251.5, 1);
+    a.actualizar(G.ENTIDADES);
+    EXPECT_DOUBLE_EQ(a.y, 253.5);
+    mapa_vacio(40, 40);
+    G.hpx = 100;
+    G.hpy = 300;
+    Nemesis b(100, 299.5, 1);
+    b.actualizar(G.ENTIDADES);
+    EXPECT_DOUBLE_EQ(b.y, 301.5);
+    Nemesis c(100, 200, 1);  // roaming straight down toward the hole
+    c.actualizar(G.ENTIDADES);
+    EXPECT_DOUBLE_EQ(c.x, 100);
+    EXPECT_DOUBLE_EQ(c.y, 202);
 }
 
 TEST_F(PruebaNemesis, BombaLejanaNoSeToca) {

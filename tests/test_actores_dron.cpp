@@ -3,11 +3,13 @@
 #include "actors/cuadricoptero.h"
 #include "actors/monigote.h"
 #include "actors/nemesis.h"
+#include "audio/efectos.h"
 #include "platform/dibujo.h"
 #include "tests/entorno.h"
 #include "world/mundo.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -101,24 +103,6 @@ TEST_F(PruebaDron, ConstructorEnSuOrbitaConSusRangos) {
     EXPECT_TRUE(horario && antihorario);
 }
 
-TEST_F(PruebaDron, CadaDronArrancaUnZumbidoSinFinAVolumen03) {
-    G.sonido_zumbido = Sonido::desde_muestras(std::vector<int16_t>(2 * 4410, 0));
-    auto canales_con_zumbido = [] {
-        int n = 0;
-        for (int c = 0; c < Mix_AllocateChannels(-1); ++c)
-            n += Mix_Playing(c) && Mix_GetChunk(c) == G.sonido_zumbido.chunk();
-        return n;
-    };
-    Cuadricoptero uno(0, 0);
-    EXPECT_EQ(uno.zumbido, &G.sonido_zumbido);
-    EXPECT_EQ(canales_con_zumbido(), 1);
-    EXPECT_EQ(Mix_VolumeChunk(G.sonido_zumbido.chunk(), -1), 38);
-    // The record does not own the loop: a second drone adds another one.
-    { Cuadricoptero dos(0, 0); }
-    EXPECT_EQ(canales_con_zumbido(), 2);
-    Mix_HaltChannel(-1);
-}
-
 // ---------------------------------------------------------------- orbit of the rival
 
 TEST_F(PruebaDron, OrbitaAlRivalPasoRadialFijoYGiroHorario) {
@@ -157,13 +141,27 @@ TEST_F(PruebaDron, OrbitaJustoALaDistanciaDeseadaSoloGira) {
     EXPECT_EQ(std::hypot(d.x, d.y), 100 * 2.2);
 }
 
-TEST_F(PruebaDron, ElRivalOrbitadoNoBajaDe50) {
-    const struct { double antes, despues; } casos[] = {{100.0, 99.85}, {50.1, 50.0}, {45.0, 50.0}, {50.0, 50.0}};
+TEST_F(PruebaDron, ElDesgasteNuncaAgrandaAlRivalYSinRadioLoQuita) {
+    // The hole is 36 px: a bigger rival near the drone is circled and worn toward
+    // 50 px, never raised; a tiny one the drone touches loses 0.15 px a frame and,
+    // worn to nothing, leaves play without a sound or a burst.
+    const struct { double antes; bool queda; double despues; } casos[] = {
+        {100.0, true, 99.85}, {60.0, true, 59.85}, {50.1, true, 50.0},
+        {50.0, true, 50.0},   {45.0, true, 45.0},  {0.1, false, 0.0}};
     for (const auto& c : casos) {
-        Nemesis nem(0, 0, c.antes);
-        Cuadricoptero d(0, 0);
-        d.orbitar_nemesis(nem);
-        EXPECT_DOUBLE_EQ(nem.radio, c.despues) << c.antes;
+        Cuadricoptero d(500, 500);
+        const Punto p = posicion_de_orbita(d, 500, 500);
+        const double sobre = c.antes > 36 ? 2 * c.antes : 0;  // within 4 radii / on the drone
+        G.nemesis = std::make_unique<Nemesis>((c.antes > 36 ? d.x : p.x) + sobre, c.antes > 36 ? d.y : p.y, c.antes);
+        ContadorVolteos volteos;
+        RegistroSonidos sonidos;
+        d.update(500, 500);
+        ASSERT_EQ(G.nemesis != nullptr, c.queda) << c.antes;
+        if (c.queda) {
+            EXPECT_DOUBLE_EQ(G.nemesis->radio, c.despues) << c.antes;
+        }
+        EXPECT_EQ(volteos.n, 0) << c.antes;
+        EXPECT_EQ(sonidos.sonados().size(), 0u) << c.antes;
     }
 }
 
@@ -263,7 +261,9 @@ TEST_F(PruebaDron, LaExplosionCortaElBarridoDeBombas) {
     const Punto p = posicion_de_orbita(d, 500, 500);
     Entidad* b[3];
     for (int i = 0; i < 3; ++i) b[i] = &bomba_en(p.x + i, p.y);
+    RegistroSonidos sonidos;  // no effect is made here: only the blasts from the file are heard
     d.update(500, 500);
+    EXPECT_EQ(sonidos.sonados().size(), 2u) << "the drone's blast from its file, then the catastrophe's";
     EXPECT_FALSE(b[0]->viva);  // eaten with the crackle
     EXPECT_FALSE(b[1]->viva);  // the third: the drone explodes
     EXPECT_TRUE(b[2]->viva);   // the scan has ended
@@ -348,6 +348,66 @@ TEST_F(PruebaDron, EmpujaAlMonigoteVivoYCercano) {
     }
 }
 
+TEST_F(PruebaDron, UnFotogramaDeOrbitaSegunSusReglas) {
+    // One orbiting frame worked out from the rules with the very same random draws:
+    // far from the hole and close to it, with a bomber to jostle at the new place.
+    G.hole_growth = 20;  // hole radius 86 px: the new target radius is 171.6
+    // The drone where it was made (about 120 px away), at 60 px (below 0.7 × 120)
+    // and at 90 px (not below it).
+    for (double desde : {0.0, 60.0, 90.0}) {
+        const bool cerca = desde == 60.0;
+        Cuadricoptero d(500, 500);
+        d.sentido = -1;
+        d.fase_helices = 1;
+        if (desde > 0) {
+            d.x = 500 + desde;
+            d.y = 500;
+        }
+        Azar copia = azar();
+        const double radio_hoyo = 36 + 20 * 2.5;
+        const double dist = std::hypot(500 - d.x, 500 - d.y);
+        const double fuerza = 0.15 / std::max(dist, 1.0);
+        double vel = d.vel_angular;
+        int fase = d.fase_helices;
+        if (cerca) {
+            vel *= 1.05;
+            fase = (fase + 2) % 4;
+        }
+        const double angulo = d.angulo + d.vel_angular * -1 + 0.5 * fuerza;  // the old speed turns it
+        double radio = d.radio + copia.real(-0.8, 0.8);
+        radio += 0.4 * std::sin(10000 * 0.002);
+        radio -= 4 * fuerza;
+        radio += (120 - radio) * 0.02;
+        const double objetivo = std::min(120 + 0.6 * radio_hoyo, 260.0);
+        radio += (objetivo - radio) * 0.02;
+        const double x = 500 + std::cos(angulo) * radio, y = 500 + std::sin(angulo) * radio;
+        const double empuje_x = copia.real(-8, 8), empuje_y = copia.real(-8, 8);
+        G.monigote = std::make_unique<Monigote>(x + 5, y, 1.5, 0, 1);
+        d.update(500, 500);
+        EXPECT_DOUBLE_EQ(d.radio_objetivo, objetivo);
+        EXPECT_NEAR(d.radio, radio, 1e-9) << cerca;
+        EXPECT_NEAR(d.angulo, angulo, 1e-12) << cerca;
+        EXPECT_NEAR(d.x, x, 1e-9) << cerca;
+        EXPECT_NEAR(d.y, y, 1e-9) << cerca;
+        EXPECT_DOUBLE_EQ(d.vel_angular, vel);
+        EXPECT_EQ(d.fase_helices, (fase + 1) % 4) << cerca;
+        EXPECT_NEAR(G.monigote->x, x + 5 + empuje_x, 1e-9);
+        EXPECT_NEAR(G.monigote->y, y + empuje_y, 1e-9);
+    }
+}
+
+TEST_F(PruebaDron, UnFalloLargoCaeConFuerzaPlenaDesdeSuVigesimoFotograma) {
+    Cuadricoptero d(500, 500);
+    d.fallo_estabilidad = 40;
+    for (int k = 1; k <= 30; ++k) {
+        d.update(500, 500);
+        EXPECT_DOUBLE_EQ(d.factor_caida, std::min(0.05 * k, 1.0)) << k;
+    }
+    EXPECT_EQ(d.factor_caida, 1.0);
+    EXPECT_EQ(d.fallo_estabilidad, 10);
+    EXPECT_TRUE(d.vivo);
+}
+
 TEST_F(PruebaDron, ProbabilidadDeFalloPorNivel) {
     const struct { int nivel; double p; } casos[] = {
         {1, 0.0}, {11, 0.0}, {2, 0.02}, {10, 0.02}, {12, 0.0188}, {20, 0.014}, {30, 0.008}, {40, 0.002}, {50, 0.002}};
@@ -387,17 +447,75 @@ TEST_F(PruebaDron, CaeEnElHoyoMarcaAlRivalYEstalla) {
     for (bool con_rival : {true, false}) {
         G.nemesis.reset();
         if (con_rival) G.nemesis = std::make_unique<Nemesis>(2000, 2000, 20);
+        Nemesis* rival = G.nemesis.get();
         Cuadricoptero d(500, 500);
         d.x = 500;  // right on the hole's centre: no fall step, but in the hole
         d.y = 500;
         d.fallo_estabilidad = 10;
         ContadorVolteos volteos;
+        G.sonido_bonus_cuadri = generar_sonido_bonus_cuadricoptero();
+        RegistroSonidos sonidos;
         d.update(500, 500);
         EXPECT_FALSE(d.vivo);
         EXPECT_EQ(volteos.n, 20);  // the burst
+        EXPECT_EQ(sonidos.veces(G.sonido_bonus_cuadri), 1);
         if (con_rival) {
-            EXPECT_TRUE(G.nemesis->muriendo);
+            EXPECT_TRUE(rival->muriendo);  // retired, still alive until the next frame
+            EXPECT_EQ(G.nemesis, nullptr) << "the marked rival leaves play after its burst";
         }
+    }
+}
+
+TEST_F(PruebaDron, UnRivalFueraDeJuegoNoSeEncuentraConElDron) {
+    // A dying rival, bigger than the hole and close, does not take the drone's
+    // frame; one under the drone is neither slowed nor worn.
+    for (bool grande : {true, false}) {
+        Cuadricoptero d(500, 500);
+        const Punto p = posicion_de_orbita(d, 500, 500);
+        const double radio = grande ? 60 : 20;
+        G.nemesis = std::make_unique<Nemesis>(grande ? d.x + 100 : p.x, grande ? d.y : p.y, radio);
+        G.nemesis->muriendo = true;
+        const double angulo = d.angulo;
+        d.update(500, 500);
+        EXPECT_NE(d.angulo, angulo) << "it flew its own orbit";
+        ASSERT_TRUE(G.nemesis);
+        EXPECT_EQ(G.nemesis->radio, radio);
+        EXPECT_EQ(G.nemesis->vel, 2.0);
+    }
+}
+
+TEST_F(PruebaDron, LaVelocidadAngularTieneTope) {
+    // Held close to the hole frame after frame, the drone speeds up by 5 % a frame
+    // up to its cap, and stays there: its position stays a number.
+    Cuadricoptero d(500, 500);
+    for (int k = 1; k <= 20000; ++k) {
+        d.x = 510;
+        d.y = 500;
+        d.update(500, 500);
+        if (k == 10) {
+            EXPECT_NEAR(d.vel_angular, 0.03 * std::pow(1.05, 10), 1e-12);
+        }
+        ASSERT_TRUE(std::isfinite(d.x) && std::isfinite(d.y)) << "frame " << k;
+    }
+    EXPECT_EQ(d.vel_angular, VEL_ANGULAR_MAXIMA);
+    EXPECT_LT(VEL_ANGULAR_MAXIMA, PI / 2) << "still a visible spin at 30 frames per second";
+    EXPECT_TRUE(std::isfinite(d.angulo));
+    EXPECT_TRUE(d.vivo);
+}
+
+TEST_F(PruebaDron, SinPosicionNumericaNoComeBombas) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct { double angulo, hpx; } casos[] = {{inf, 500}, {0.5, nan}};
+    for (const auto& c : casos) {
+        G.ENTIDADES.clear();
+        for (double bx : {0.0, 480.0, 500.0, 620.0}) bomba_en(bx, 500);
+        Cuadricoptero d(500, 500);
+        d.angulo = c.angulo;
+        d.update(c.hpx, 500);
+        EXPECT_EQ(d.bombas_comidas, 0) << c.angulo << " " << c.hpx;
+        for (const auto& b : G.ENTIDADES) EXPECT_TRUE(b->viva);
+        EXPECT_TRUE(d.vivo);
     }
 }
 

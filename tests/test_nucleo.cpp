@@ -161,23 +161,45 @@ TEST_F(Nucleo, UnMandoQueNoSeAbreEnElArranqueCuentaComoAusente) {
 
     abrir_mando_de_arranque();
     EXPECT_NE(G.joystick.get(), nullptr) << "one that opens is kept";
-    G.joystick.reset();
+
+    // Unplugged: the next start-up holds none, not the one from before.
     SDL_JoystickDetachVirtual(indice);
+    abrir_mando_de_arranque(falla);
+    EXPECT_EQ(aperturas_de_mando, 1);
+    EXPECT_EQ(G.joystick.get(), nullptr);
 }
 
-// Runs one frame per entry of `trabajo`, each taking that many ms of work after the
-// clock let it start; returns the tick count at which every frame started.
+// Runs a first frame, then one per entry of `trabajo`, each taking that many ms of
+// work after the clock let it start; returns the tick count at which every frame
+// started.
 std::vector<int64_t> inicios_de_fotogramas(int fps, const std::vector<int64_t>& trabajo) {
-    RelojFalso reloj(0);
+    RelojFalso reloj(1000);
     RelojFrames clock;
-    clock.tick(fps);
-    std::vector<int64_t> inicios;
+    EXPECT_EQ(clock.tick(fps), 0) << "the first frame starts at once";
+    std::vector<int64_t> inicios{ticks_ms()};
     for (int64_t ms : trabajo) {
         reloj.avanzar(ms);
-        clock.tick(fps);
+        const int64_t transcurrido = clock.tick(fps);
+        EXPECT_EQ(transcurrido, ticks_ms() - inicios.back()) << "it reports the time since the last frame";
         inicios.push_back(ticks_ms());
     }
     return inicios;
+}
+
+TEST_F(Nucleo, RelojDeFotogramasConUnPeriodoExacto) {
+    // At 25 frames per second the period is exactly 40 ms. A frame that starts
+    // exactly 1 ms late (1081 for 1080) sets the pace from itself.
+    EXPECT_EQ(inicios_de_fotogramas(25, {0, 41, 0, 0, 39, 0}),
+              (std::vector<int64_t>{1000, 1040, 1081, 1121, 1161, 1201, 1241}));
+}
+
+TEST_F(Nucleo, RelojDeFotogramasNuncaEmpiezaAntesDeTiempo) {
+    // At 60 per second frames are due every 16.667 ms: 1016.667, 1033.334,
+    // 1050.001 … each starts on the first whole millisecond at or after it, even
+    // when it is due a single microsecond after the clock's reading.
+    EXPECT_EQ(inicios_de_fotogramas(60, {0, 0, 0, 0, 0, 0}),
+              (std::vector<int64_t>{1000, 1017, 1034, 1051, 1067, 1084, 1101}));
+    EXPECT_EQ(inicios_de_fotogramas(60, {0, 0, 16}), (std::vector<int64_t>{1000, 1017, 1034, 1051}));
 }
 
 TEST_F(Nucleo, RelojDeFotogramasNoRecuperaElTiempoDeUnFotogramaTardio) {
@@ -221,7 +243,8 @@ TEST_F(Nucleo, RelojDeFotogramasMantieneElRitmoConFotogramasRapidos) {
     std::vector<int64_t> trabajo;
     for (int i = 0; i < 300; ++i) trabajo.push_back(i % 7);
     const std::vector<int64_t> t = inicios_de_fotogramas(30, trabajo);
-    EXPECT_EQ(t.back() - t.front(), 9967);  // 299 periods of 33.334 ms, rounded up
+    EXPECT_EQ(t[1] - t[0], 34);
+    EXPECT_EQ(t.back() - t.front(), 10001);  // 300 periods of 33.334 ms, rounded up
 }
 
 }  // namespace

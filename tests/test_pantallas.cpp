@@ -5,10 +5,12 @@
 #include "platform/dibujo.h"
 #include "platform/rutas.h"
 #include "platform/salida.h"
+#include "render/texto.h"
 #include "screens/pantallas.h"
 #include "screens/splash.h"
 #include "tests/entorno.h"
 #include "tests/guion.h"
+#include "tests/test_titulo_comun.h"
 
 #include <gtest/gtest.h>
 
@@ -510,6 +512,41 @@ TEST_F(Iniciales, PanelYCabecera) {
         for (int y = 46; y < 113 && !rojo; ++y)
             for (int x = 250; x < 630 && !rojo; ++x) rojo = pixel_pantalla(x, y).r == 255 && pixel_pantalla(x, y).g == 0;
         EXPECT_EQ(rojo, es_record);
+    }
+}
+
+TEST_F(Iniciales, PanelPixelAPixel) {
+    // The panel, 500 × 350 and centred: on it the outlined title at (250 − w / 2, 20),
+    // the prompt centred at 170 and the letters' left edges at 160, 220 and 280 on
+    // 250, the one under the cursor (the first, at entry) yellow, the others grey.
+    struct Caso { int w, h, vx, vy; };
+    for (const Caso& c : {Caso{880, 576, 190, 113}, Caso{1920, 1080, 710, 365}}) {
+        SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h);
+        preparar_pantalla_de_prueba(c.w, c.h);
+        rellenar(G.screen, Color{0, 0, 0});
+        frames = 0;
+        guion[1] = [] { tecla(SDLK_RETURN); };
+        EXPECT_EQ(pedir_iniciales(false), "AAA");
+
+        constexpr Color AMARILLO{255, 255, 0};
+        Superficie panel = crear_superficie_alfa(500, 350);
+        rectangulo(panel.get(), SDL_Rect{0, 0, 500, 350}, Color{30, 30, 40, 230}, 0, 20);
+        rectangulo(panel.get(), SDL_Rect{0, 0, 500, 350}, AMARILLO, 4, 20);
+        Fuente font_titulo = abrir_fuente("Nunito-Black.ttf", 60);
+        Superficie titulo = texto_con_borde("GLOTOVOR", font_titulo.get(), AMARILLO, Color{0, 0, 0});
+        blit(titulo.get(), panel.get(), 250 - titulo->w / 2, 20);
+        Fuente font_msg = abrir_fuente("FiraMono-regular.ttf", 24);
+        Superficie msg = render_texto(font_msg.get(), "INTRODUCE TUS INICIALES", AMARILLO);
+        blit(msg.get(), panel.get(), 250 - msg->w / 2, 170);
+        Fuente font_letras = abrir_fuente("FiraMono-regular.ttf", 50);
+        for (int i = 0; i < 3; ++i) {
+            Superficie letra = render_texto(font_letras.get(), "A", i == 0 ? AMARILLO : Color{200, 200, 200});
+            blit(letra.get(), panel.get(), 160 + 60 * i, 250);
+        }
+        Superficie esperado = crear_superficie_opaca(c.w, c.h);
+        rellenar(esperado.get(), Color{0, 0, 0});
+        blit(panel.get(), esperado.get(), c.vx, c.vy);
+        EXPECT_EQ(titulo_pruebas::diferencia(G.screen, esperado.get()), "");
     }
 }
 

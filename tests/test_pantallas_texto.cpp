@@ -83,6 +83,27 @@ TEST_F(TextoConBorde, CadaPixelSaleDeLasCincoCopias) {
     EXPECT_GT(borde_solido, 100);
 }
 
+// The picture is exactly the four diagonal copies in the border colour, laid at
+// (0, 0), (0, 4), (4, 0) and (4, 4) in this order, then the text at (2, 2): every
+// pixel, alpha included, equals that composition made here by the same blender.
+TEST_F(TextoConBorde, SonExactamenteLasCuatroCopiasDiagonalesYElTexto) {
+    for (const char* texto : {"I", "GLOTOVOR"}) {
+        Superficie base = render_texto(fuente.get(), texto, AMARILLO);
+        Superficie esperado = crear_superficie_alfa(base->w + 4, base->h + 4);
+        for (auto [x, y] : {std::pair{0, 0}, {0, 4}, {4, 0}, {4, 4}}) {
+            Superficie copia = render_texto(fuente.get(), texto, AZUL);
+            blit(copia.get(), esperado.get(), x, y);
+        }
+        blit(base.get(), esperado.get(), 2, 2);
+        Superficie surf = texto_con_borde(texto, fuente.get(), AMARILLO, AZUL);
+        ASSERT_EQ(surf->w, esperado->w);
+        ASSERT_EQ(surf->h, esperado->h);
+        for (int y = 0; y < surf->h; ++y)
+            for (int x = 0; x < surf->w; ++x)
+                ASSERT_EQ(leer_pixel(surf.get(), x, y), leer_pixel(esperado.get(), x, y)) << texto << " " << x << "," << y;
+    }
+}
+
 // No copy at (±2, 0) or (0, ±2): each outer corner of the outline comes from one
 // diagonal copy alone. The glyph's extreme solid pixel toward a corner (least
 // x + y for the top-left, and so on) shows, shifted by that copy's offset, in the

@@ -2,12 +2,14 @@
 // loads with its alpha channel, and every music and sound file decodes through
 // the mixer to a sound of the right length, below full scale, and — for the
 // looping tracks — with a seam no rougher than the music around it.
+#include "audio/efectos.h"
 #include "platform/rutas.h"
 #include "platform/sdl_recursos.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -81,8 +83,8 @@ TEST_P(PistasEnBucle, DecodificaLargaSinSaturarYConCosturaLimpia) {
     ASSERT_GT(d.cuadros(), 0u);
     EXPECT_GE(d.segundos(), 30.0);
     EXPECT_LE(d.segundos(), 60.0);
-    EXPECT_LT(d.pico(), 32000) << "no clipping";
-    EXPECT_GT(d.pico(), 12000) << "not too quiet beside the effects";
+    EXPECT_LT(d.pico(), 10400) << "10 dB of headroom below full scale for the effects over the music";
+    EXPECT_GT(d.pico(), 8000) << "not too quiet beside the effects";
     // The loop point: the step from the last frame to the first is an ordinary
     // one, no larger than twice the largest within 20 ms on either side.
     const long n = static_cast<long>(d.cuadros()), entorno = TASA / 50;
@@ -134,7 +136,51 @@ TEST_P(Efectos, DuraLoJustoYEmpiezaYAcabaEnSilencio) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Recursos, Efectos,
-                         ::testing::Values(Efecto{"explosion.mp3", 0.8, 1.5}, Efecto{"game_over.mp3", 1.5, 2.5}),
+                         ::testing::Values(Efecto{"explosion.mp3", 0.2, 0.3}, Efecto{"game_over.mp3", 1.5, 2.5}),
                          [](const ::testing::TestParamInfo<Efecto>& p) { return sin_extension(p.param.nombre); });
+
+// RMS of frames [desde, hasta) of both channels, in dB below full scale.
+double rms_db(const Decodificado& d, size_t desde, size_t hasta) {
+    double suma = 0;
+    for (size_t i = desde * 2; i < hasta * 2; ++i) suma += static_cast<double>(d.muestras[i]) * d.muestras[i];
+    const double rms = std::sqrt(suma / static_cast<double>(2 * (hasta - desde))) / 32768.0;
+    return 20 * std::log10(std::max(rms, 1e-9));
+}
+
+TEST(Recursos, LaExplosionSeApagaAntesDelCorteDe300Ms) {
+    // Play stops the explosion 300 ms after it starts: the sound is loud at once and
+    // has died away by then, so the stop cuts nothing that is heard.
+    const auto d = decodificar("explosion.mp3");
+    const size_t ms = TASA / 1000;
+    ASSERT_GT(d.cuadros(), 250 * ms);
+    int pico_inicial = 0;
+    for (size_t i = 0; i < 50 * ms * 2; ++i) pico_inicial = std::max(pico_inicial, std::abs(int{d.muestras[i]}));
+    EXPECT_GT(pico_inicial, 16000);
+    EXPECT_LT(rms_db(d, 250 * ms, std::min(d.cuadros(), 300 * ms)), -40.0) << "still loud when cut";
+    if (d.cuadros() > 300 * ms) {
+        EXPECT_LT(rms_db(d, 300 * ms, d.cuadros()), -60.0) << "heard after the cut";
+    }
+}
+
+// Effects quieter than full scale never clip over any track, wherever they start:
+// the track's peak and theirs, at the volume they are played with, stay below it.
+// (The chirps are computed at full scale and the mixer adds without headroom, so
+// they can still touch it over the loudest moments of a track.)
+TEST(Recursos, LosEfectosSuavesNoSaturanSobreNingunaPista) {
+    struct Suave { const char* nombre; Sonido sonido; double volumen; };
+    Suave efectos[] = {{"swosh", generar_swosh(), 1.0},
+                        {"comer_objeto", generar_sonido_comer_objeto(), 1.0},
+                        {"zumbido", generar_sonido_zumbido(), 0.3}};
+    for (const char* pista : {"musica_portada.mp3", "tema1.mp3", "tema2.mp3", "tema3.mp3", "tema4.mp3",
+                              "tema5.mp3", "tema7.mp3", "tema11.mp3", "tema13.mp3"}) {
+        const int pico_pista = decodificar(pista).pico();
+        for (const Suave& e : efectos) {
+            int pico = 0;
+            for (int16_t m : e.sonido.muestras()) pico = std::max(pico, std::abs(int{m}));
+            const int mezclado = static_cast<int>(std::lround(pico * std::lround(e.volumen * MIX_MAX_VOLUME) / 128.0));
+            EXPECT_LT(pico_pista + mezclado, 32767) << e.nombre << " over " << pista;
+        }
+    }
+}
 
 }  // namespace

@@ -16,9 +16,8 @@
 
 namespace {
 
-// One second of silence as a 44,100 Hz mono 16-bit WAV file.
-void escribir_wav_silencio(const std::string& ruta) {
-    const uint32_t muestras = 44100;
+// Silence as a 44,100 Hz mono 16-bit WAV file, one second unless told.
+void escribir_wav_silencio(const std::string& ruta, uint32_t muestras = 44100) {
     const uint32_t datos = muestras * 2;
     std::ofstream f(ruta, std::ios::binary);
     auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) f.put(static_cast<char>((v >> (8 * i)) & 0xFF)); };
@@ -172,14 +171,28 @@ TEST_F(PistaDeMusica, PistaQueNoCargaConservaLaPausa) {
 }
 
 TEST_F(PistaDeMusica, NivelConPistaAusenteInformaConElNombreDesnudo) {
-    const std::string nombre = nombre_pista_para_nivel(7);
-    if (std::filesystem::exists(resource_path(nombre))) GTEST_SKIP() << nombre << " is present";
-
+    // Assets looked for in a directory that does not exist: the level's track is
+    // missing, and the report names it without the directory.
+    costuras().ruta_recurso = [](const std::string& nombre) { return "/no/existe/glotovor/" + nombre; };
     testing::internal::CaptureStdout();
     reproducir_musica_para_nivel(7);
     const std::string salida = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(salida.substr(0, salida.find('\n')), FALLO + "tema7.mp3");
-    EXPECT_EQ(salida.substr(0, salida.find('\n')).find('/'), std::string::npos) << "no directory in the name";
+    costuras().ruta_recurso = nullptr;
+    const std::string primera = salida.substr(0, salida.find('\n'));
+    EXPECT_EQ(primera, FALLO + "tema7.mp3");
+    EXPECT_EQ(primera.find('/'), std::string::npos) << "no directory in the name";
+}
+
+TEST_F(PistaDeMusica, LaPistaDeNivelDaVueltasSinFin) {
+    // A 50 ms track, still playing after many times its length.
+    const std::string corta = "prueba_sonido_corta_" + std::to_string(getpid()) + ".wav";
+    escribir_wav_silencio(resource_path(corta), 2205);
+    iniciar_pista_de_nivel(corta);
+    SDL_Delay(400);
+    EXPECT_TRUE(sonando());
+    Mix_HaltMusic();
+    G.pista.reset();
+    std::remove(resource_path(corta).c_str());
 }
 
 TEST_F(PistaDeMusica, PistaNuevaSuenaAPlenoVolumenYQuitaLaPausa) {

@@ -10,40 +10,50 @@ namespace efectos {
 
 using namespace sintesis;
 
+// Play cuts the explosion 300 ms after it starts, so the whole blast lives in
+// those 300 ms: loud at once, then dying away to silence before the cut.
 Cinta explosion() {
-    constexpr double DURACION = 1.3;
+    constexpr double DURACION = 0.27;
     Cinta cinta(static_cast<size_t>(DURACION * TASA), false);
     Azar azar(0xB00B5EED);
     Filtro fi, fd, grave;
     grave.ajustar(110, 0.1);
     double fase = 0, chispa = 0;
-    for (size_t i = 0; i < cinta.size(); ++i) {
-        const double t = static_cast<double>(i) / TASA;
+    // A few milliseconds of silence first: the encoder smears a sudden start
+    // backwards, and the file must still begin silent.
+    constexpr double SILENCIO = 0.01;
+    for (size_t i = static_cast<size_t>(SILENCIO * TASA); i < cinta.size(); ++i) {
+        const double t = static_cast<double>(i) / TASA - SILENCIO;
         const double ataque = std::min(1.0, t / 0.003);
-        const double fin = std::min(1.0, (DURACION - t) / 0.12);  // ends exactly silent
         if (i % 16 == 0) {
-            const double corte = 150.0 + 6000.0 * std::exp(-t * 5.0);
+            const double corte = 150.0 + 6000.0 * std::exp(-t * 14.0);
             fi.ajustar(corte, 0.1);
             fd.ajustar(corte * 0.93, 0.1);
         }
         // The blast: noise darkening as it dies, slightly different per ear.
         fi.procesar(azar.bipolar());
         fd.procesar(azar.bipolar());
-        const double rafaga = 0.65 * std::exp(-t * 11.0) + 0.35 * std::exp(-t * 3.2);
+        const double rafaga = 0.65 * std::exp(-t * 30.0) + 0.35 * std::exp(-t * 18.0);
         // The rumble: a falling low sine and filtered noise.
-        const double f = 42.0 * (1.0 + 1.5 * std::exp(-t * 9.0));
+        const double f = 42.0 * (1.0 + 1.5 * std::exp(-t * 20.0));
         grave.procesar(azar.bipolar());
-        const double retumbo = (0.8 * std::sin(2.0 * PI * fase) + 2.5 * grave.bajo()) * std::exp(-t * 2.6);
+        const double retumbo = (0.8 * std::sin(2.0 * PI * fase) + 2.5 * grave.bajo()) * std::exp(-t * 16.0);
         fase += f / TASA;
         fase -= std::floor(fase);
         // Crackle: sparse clicks, rarer as the blast fades.
-        if (azar.probabilidad(0.004 * std::exp(-t * 3.0))) chispa = 0.6 * azar.bipolar();
+        if (azar.probabilidad(0.006 * std::exp(-t * 16.0))) chispa = 0.6 * azar.bipolar();
         chispa *= 0.985;
-        const double comun = (retumbo + chispa) * ataque * fin;
-        cinta.izq[i] = static_cast<float>(fi.bajo() * 1.6 * rafaga * ataque * fin + comun);
-        cinta.der[i] = static_cast<float>(fd.bajo() * 1.6 * rafaga * ataque * fin + comun);
+        const double comun = (retumbo + chispa) * ataque;
+        cinta.izq[i] = static_cast<float>(fi.bajo() * 1.6 * rafaga * ataque + comun);
+        cinta.der[i] = static_cast<float>(fd.bajo() * 1.6 * rafaga * ataque + comun);
     }
     cinta.quitar_continua();
+    // The last 60 ms fade to exact silence, after the offset is gone.
+    for (size_t i = 0; i < cinta.size(); ++i) {
+        const double fin = std::min(1.0, (DURACION - static_cast<double>(i) / TASA) / 0.06);
+        cinta.izq[i] = static_cast<float>(cinta.izq[i] * fin);
+        cinta.der[i] = static_cast<float>(cinta.der[i] * fin);
+    }
     cinta.izq.front() = cinta.der.front() = 0.0;
     cinta.escalar(0.89 / cinta.pico());
     return cinta;

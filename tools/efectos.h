@@ -4,7 +4,7 @@
 
 namespace efectos {
 
-sintesis::Cinta explosion();   // about 1.3 s
+sintesis::Cinta explosion();   // 0.27 s, silent before play cuts it at 300 ms
 sintesis::Cinta game_over();   // about 2.2 s
 
 }  // namespace efectos

@@ -59,7 +59,7 @@ double rms_tramo(const Cinta& c, size_t desde, size_t hasta) {
 
 void comprobar_musica(const Cinta& c, Fallos& f) {
     f.exigir(segundos(c) >= 30.0, "the track is shorter than 30 s");
-    f.exigir(c.pico() < 0.9, "the peak is not below 0.9 of full scale");
+    f.exigir(c.pico() <= 0.32, "the peak leaves less than 10 dB of headroom for the effects over it");
     const double r = db(c.rms());
     f.exigir(r > -26.0 && r < -12.0, "the loudness is not moderate (RMS outside −26 … −12 dBFS)");
     // The step from the last sample to the first must be an ordinary one: no
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
         } else if (nombre == "explosion") {
             cinta = efectos::explosion();
             fallos.exigir(finita(cinta), "the sound holds a value that is not a number");
-            comprobar_efecto(cinta, 0.8, 1.5, true, fallos);
+            comprobar_efecto(cinta, 0.2, 0.3, true, fallos);
         } else if (nombre == "game_over") {
             cinta = efectos::game_over();
             fallos.exigir(finita(cinta), "the sound holds a value that is not a number");

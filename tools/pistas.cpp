@@ -20,6 +20,10 @@ using namespace sintesis;
 
 namespace {
 
+// Every track peaks 10 dB below full scale: the game's effects are played over the
+// music at full volume, and the quieter the track the fewer of their samples clip.
+constexpr double PICO_PISTA = 0.315;
+
 using Escala = std::array<int, 7>;
 constexpr Escala MAYOR{0, 2, 4, 5, 7, 9, 11};
 constexpr Escala MENOR{0, 2, 3, 5, 7, 8, 10};
@@ -188,7 +192,7 @@ public:
         reverberar(envio_rev_, mezcla, 0.82, 0.35);
         eco(envio_eco_, mezcla, 0.75 * 60.0 / p_.bpm, 0.4, 0.9);
         mezcla.quitar_continua();
-        mezcla.escalar(0.79 / mezcla.pico());
+        mezcla.escalar(PICO_PISTA / mezcla.pico());
         return mezcla;
     }
 

@@ -192,6 +192,7 @@ void absorber_por_radio() {
         const double ddy = G.hpy - cy;
         if (std::sqrt(ddx * ddx + ddy * ddy) + 12 <= radius) {
             G.cuadricoptero->vivo = false;
+            G.cuadricoptero->callar();
             G.sonido_bonus_cuadri.play();
             animacion_pop(cx, cy);
             G.score += 5000;

@@ -1,0 +1,60 @@
+#pragma once
+// Sounds for tests that ask which event played which effect: the ten effect
+// fields get short silent sounds of their own, and a record keeps every play
+// with its loop count and the clock at that moment.
+#include "core/estado_global.h"
+#include "platform/costuras.h"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+// Fills the ten effect fields with silent sounds of different lengths; an empty
+// field would play nothing and tell the record nothing.
+inline void dar_sonidos_de_prueba() {
+    size_t frames = 1;
+    for (Sonido* s : {&G.sonido_swosh, &G.sonido_pulso, &G.sonido_nemesis, &G.sonido_comer_objeto,
+                      &G.sonido_bonus, &G.sonido_zumbido, &G.sonido_ping, &G.sonido_bonus_cuadri,
+                      &G.sonido_vida_extra, &G.sonido_chispa})
+        *s = Sonido::desde_muestras(std::vector<int16_t>(2 * frames++, 0));
+}
+
+// Every effect started while it lives: which one, how it loops, and when.
+class OidoDePrueba {
+public:
+    struct Toque {
+        const Sonido* sonido;  // may be gone by the time it is read: a screen's own effect
+        size_t frames;         // its length, taken when it played
+        int bucles;
+        int64_t ms;
+    };
+    OidoDePrueba() {
+        costuras().al_sonar = [this](const Sonido& s, int bucles) {
+            toques_.push_back({&s, s.muestras().size() / 2, bucles, ticks_ms()});
+        };
+    }
+    ~OidoDePrueba() {
+        costuras().al_sonar = nullptr;
+        Mix_HaltChannel(-1);  // loops started by the test end with it
+    }
+    OidoDePrueba(const OidoDePrueba&) = delete;
+    OidoDePrueba& operator=(const OidoDePrueba&) = delete;
+
+    const std::vector<Toque>& toques() const { return toques_; }
+    int veces(const Sonido& s) const {
+        return static_cast<int>(std::count_if(toques_.begin(), toques_.end(),
+                                              [&](const Toque& t) { return t.sonido == &s; }));
+    }
+    // The effects played, in order, as field addresses.
+    std::vector<const Sonido*> orden() const {
+        std::vector<const Sonido*> v;
+        for (const Toque& t : toques_) v.push_back(t.sonido);
+        return v;
+    }
+    void olvidar() { toques_.clear(); }
+
+private:
+    std::vector<Toque> toques_;
+};

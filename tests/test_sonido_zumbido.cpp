@@ -1,0 +1,215 @@
+// The drone's buzz belongs to its drone: it plays on the drone's own channel and
+// stops on every way a drone ends, so at most one buzz plays at any time and the
+// buzz loops never take the channels the other effects need.
+#include "actors/cuadricoptero.h"
+#include "actors/nemesis.h"
+#include "audio/efectos.h"
+#include "core/partida.h"
+#include "core/vidas.h"
+#include "render/suelo.h"
+#include "tests/entorno.h"
+#include "tests/guion.h"
+#include "world/hoyo.h"
+#include "world/mundo.h"
+#include "world/niveles.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+int canales_con_zumbido() {
+    int n = 0;
+    for (int c = 0; c < Mix_AllocateChannels(-1); ++c)
+        n += Mix_Playing(c) && Mix_GetChunk(c) == G.sonido_zumbido.chunk();
+    return n;
+}
+
+// The buzz channels busy at the first display flip while it lives.
+class EscuchaAlVoltear {
+public:
+    explicit EscuchaAlVoltear(int& durante) : previo_(costuras().voltear) {
+        costuras().voltear = [&durante] {
+            if (durante < 0) durante = canales_con_zumbido();
+        };
+    }
+    ~EscuchaAlVoltear() { costuras().voltear = previo_; }
+
+private:
+    std::function<void()> previo_;
+};
+
+class Zumbido : public PruebaConEstado {
+protected:
+    void SetUp() override {
+        PruebaConEstado::SetUp();
+        preparar_pantalla_de_prueba();
+        G.TILE_SUELO_SURFACE = generar_tile_suelo();
+        G.sonido_zumbido = generar_sonido_zumbido();
+        G.sonido_ping = generar_sonido_ping();
+        G.sonido_bonus_cuadri = generar_sonido_bonus_cuadricoptero();
+        nivel_tranquilo();
+        vaciar_eventos();
+    }
+    void TearDown() override {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        vaciar_eventos();
+        PruebaConEstado::TearDown();
+    }
+
+    // An arcade level on a 128 × 128 map, the hole at its centre, one stone far
+    // away that keeps the level open, the zoom settled.
+    static void nivel_tranquilo() {
+        G.modo_juego = MODO_ARCADE;
+        G.nivel = 1;  // odd: the drone never loses its stability by chance
+        G.MAPW = G.MAPH = 128;
+        G.MAPA = Mapa(128, 128);
+        G.ENTIDADES.clear();
+        G.ENTIDADES.push_back(std::make_unique<Entidad>(1, 2, 2, 1, 1));
+        marcar_entidad(*G.ENTIDADES.back());
+        G.zoom_activo = false;
+        G.zoom_factor = 1.0;
+        G.HX = G.HY = 64;
+        G.hpx = G.hpy = 1548.0;
+    }
+
+    static Cuadricoptero& dron_nuevo() {
+        reemplazar_actor(G.cuadricoptero, std::make_unique<Cuadricoptero>(G.hpx, G.hpy));
+        return *G.cuadricoptero;
+    }
+
+public:  // the cases of the table drive the keys and the script
+    RelojFalso reloj_{1000, 1};
+    TecladoFalso teclado_;
+    GuionDeEventos guion_;
+};
+
+TEST_F(Zumbido, CadaDronSuenaEnSuCanalAVolumen03) {
+    Cuadricoptero& d = dron_nuevo();
+    EXPECT_EQ(d.zumbido, &G.sonido_zumbido);
+    EXPECT_TRUE(d.zumbido_bucle.sonando());
+    EXPECT_EQ(canales_con_zumbido(), 1);
+    EXPECT_EQ(Mix_VolumeChunk(G.sonido_zumbido.chunk(), -1), 38);
+    // A copy of the record holds no loop: dropping it leaves the drone's buzz on.
+    { Cuadricoptero copia = d; }
+    EXPECT_EQ(canales_con_zumbido(), 1);
+    // A second drone in the slot replaces the first, and its buzz with it.
+    dron_nuevo();
+    EXPECT_EQ(canales_con_zumbido(), 1);
+}
+
+// Every way a drone ends leaves no buzz channel busy. "Heard during" cases check
+// the buzz at the first display flip of the blocking effect that follows the end.
+TEST_F(Zumbido, CadaFinDelDronLoCalla) {
+    struct Caso {
+        std::string como;
+        std::function<void(Zumbido&)> terminar;
+    };
+    const Caso casos[] = {
+        {"caught by the hole",
+         [](Zumbido&) {
+             G.cuadricoptero->x = G.hpx;
+             G.cuadricoptero->y = G.hpy;
+             absorber_por_radio();
+             EXPECT_FALSE(G.cuadricoptero->vivo);
+         }},
+        {"exploded",
+         [](Zumbido&) {
+             // The third bomb on the drone's next position; the catastrophe that
+             // follows leaves a life, and during its flashes the buzz is already off.
+             Cuadricoptero& d = *G.cuadricoptero;
+             d.bombas_comidas = 2;
+             d.vel_angular = 0;
+             auto bomba = std::make_unique<Entidad>(ID_BOMBA_CUANTICA, 0, 0, 1, 1);
+             bomba->x = (G.hpx + std::cos(d.angulo) * d.radio) / TILE_SIZE;
+             bomba->y = (G.hpy + std::sin(d.angulo) * d.radio) / TILE_SIZE;
+             G.ENTIDADES.push_back(std::move(bomba));
+             int durante = -1;
+             EscuchaAlVoltear escucha(durante);
+             d.update(G.hpx, G.hpy);
+             EXPECT_FALSE(d.vivo);
+             EXPECT_EQ(G.vidas, 2);
+             EXPECT_EQ(durante, 0) << "the buzz stops with the blast";
+         }},
+        {"fallen into the hole",
+         [](Zumbido&) {
+             Cuadricoptero& d = *G.cuadricoptero;
+             d.x = G.hpx;
+             d.y = G.hpy;
+             d.fallo_estabilidad = 10;
+             int durante = -1;
+             EscuchaAlVoltear escucha(durante);
+             d.update(G.hpx, G.hpy);
+             EXPECT_FALSE(d.vivo);
+             EXPECT_EQ(durante, 0) << "the burst is heard without the buzz";
+         }},
+        {"replaced at a level build", [](Zumbido&) { generar_mapa_para_nivel(3); }},
+        {"new game", [](Zumbido&) { reset_estado_global(); }},
+        {"slot emptied", [](Zumbido&) { reemplazar_actor(G.cuadricoptero); }},
+        {"record dropped", [](Zumbido&) { G.cuadricoptero.reset(); }},
+        {"play left for the menu",
+         [](Zumbido& z) {
+             z.teclado_.pulsar(SDL_SCANCODE_ESCAPE);
+             z.guion_.tecla(SDLK_DOWN).tecla(SDLK_RETURN);  // SALIR AL MENÚ
+             EXPECT_FALSE(jugar_fotograma());
+             z.teclado_.soltar_todo();
+         }},
+        {"game over",
+         [](Zumbido& z) {
+             G.vidas = 1;
+             z.guion_.tecla(SDLK_SPACE);  // leaves the game-over banner
+             EXPECT_EQ(perder_vida(), RESULTADO_MENU);
+         }},
+    };
+    for (const Caso& c : casos) {
+        nivel_tranquilo();
+        G.vidas = 3;
+        dron_nuevo();
+        ASSERT_EQ(canales_con_zumbido(), 1) << c.como;
+        c.terminar(*this);
+        EXPECT_EQ(canales_con_zumbido(), 0) << c.como;
+        Mix_HaltChannel(-1);
+        vaciar_eventos();
+    }
+}
+
+TEST_F(Zumbido, ElBucleSoloCallaSuPropioCanal) {
+    // Started twice, the loop holds one channel; after the stop of every channel
+    // another effect may take that channel, and stopping the loop leaves it alone.
+    BucleDeSonido bucle;
+    bucle.empezar(G.sonido_zumbido);
+    bucle.empezar(G.sonido_zumbido);
+    EXPECT_EQ(canales_con_zumbido(), 1);
+    Mix_HaltChannel(-1);
+    EXPECT_FALSE(bucle.sonando());
+    const int canal = G.sonido_ping.play();
+    ASSERT_GE(canal, 0);
+    bucle.detener();
+    EXPECT_TRUE(Mix_Playing(canal)) << "the ping on the reused channel plays on";
+}
+
+TEST_F(Zumbido, TrasDiezNivelesConDronYSalidasElPingSuena) {
+    for (int k = 1; k <= 10; ++k) {
+        G.nivel = 2 * k;
+        generar_mapa_para_nivel(G.nivel);  // an even arcade level: a new drone
+        ASSERT_TRUE(G.cuadricoptero) << G.nivel;
+        EXPECT_LE(canales_con_zumbido(), 1) << G.nivel;
+        G.zoom_activo = false;
+        G.zoom_factor = 1.0;
+        teclado_.pulsar(SDL_SCANCODE_ESCAPE);
+        guion_.tecla(SDLK_DOWN).tecla(SDLK_RETURN);  // SALIR AL MENÚ
+        EXPECT_FALSE(jugar_fotograma());
+        teclado_.soltar_todo();
+        EXPECT_EQ(canales_con_zumbido(), 0) << G.nivel;
+        reset_estado_global();
+        G.modo_juego = MODO_ARCADE;
+    }
+    // A level built after another one without a quit between them.
+    generar_mapa_para_nivel(2);
+    generar_mapa_para_nivel(4);
+    EXPECT_EQ(canales_con_zumbido(), 1);
+    EXPECT_GE(G.sonido_ping.play(), 0) << "a free channel is left for the ping";
+}
+
+}  // namespace
