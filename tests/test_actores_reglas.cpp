@@ -473,15 +473,19 @@ TEST_F(ReglasActores, ElRivalSuenaUnaVezPorBombaYNadaAlComer) {
     EXPECT_EQ(oido.toques().size(), 2u);
 }
 
-TEST_F(ReglasActores, LaCaidaEnElHoyoSuenaUnaVezYMarcaAlRival) {
+TEST_F(ReglasActores, LaCaidaEnElHoyoSuenaUnaVezYRetiraAlRivalTrasSuEstallido) {
     G.nemesis = std::make_unique<Nemesis>(3000, 3000, 20);
     Cuadricoptero d = dron(510, 500, 0.0, 120, 120, 1);
     d.fallo_estabilidad = 3;
     oido.olvidar();
-    Volteos volteos;
+    bool marcado_durante_el_estallido = false;
+    Volteos volteos([&](int n) {
+        if (n == 0) marcado_durante_el_estallido = G.nemesis && G.nemesis->muriendo;
+    });
     d.update(500, 500);
     EXPECT_FALSE(d.vivo);
-    EXPECT_TRUE(G.nemesis->muriendo);
+    EXPECT_TRUE(marcado_durante_el_estallido);
+    EXPECT_EQ(G.nemesis, nullptr);  // once its burst has shown, the rival leaves play
     EXPECT_EQ(oido.orden(), (std::vector<const Sonido*>{&G.sonido_bonus_cuadri}));
     EXPECT_EQ(oido.toques()[0].bucles, 0);
 }
