@@ -29,13 +29,14 @@ bool sin_pantalla_real(const char* controlador, const char* pedidos) {
     const std::string_view actual = controlador ? controlador : "";
     if (actual != "offscreen" && actual != "dummy") return false;
     // SDL_VIDEODRIVER holds one name or a comma-separated list, matched without case.
-    std::string_view lista = pedidos ? pedidos : "";
-    while (!lista.empty()) {
-        const size_t coma = lista.find(',');
-        const std::string_view nombre = lista.substr(0, coma);
+    const std::string_view lista = pedidos ? pedidos : "";
+    size_t inicio = 0;
+    for (size_t i = 0; i <= lista.size(); ++i) {
+        if (i < lista.size() && lista[i] != ',') continue;
+        const std::string_view nombre = lista.substr(inicio, i - inicio);
         if (nombre.size() == actual.size() && SDL_strncasecmp(nombre.data(), actual.data(), actual.size()) == 0)
             return false;
-        lista = coma == std::string_view::npos ? std::string_view{} : lista.substr(coma + 1);
+        inicio = i + 1;
     }
     return true;
 }
