@@ -3,11 +3,11 @@
 
 #include "core/aritmetica.h"
 #include "core/estado_global.h"
+#include "platform/consola.h"
 #include "platform/rutas.h"
 #include "platform/sdl_recursos.h"
 
 #include <array>
-#include <iostream>
 
 namespace {
 // The level tracks, in ascending order.
@@ -50,9 +50,10 @@ void iniciar_pista_de_nivel(const std::string& nombre_archivo) {
         reproducir_musica_en_bucle();
     } catch (const ErrorMedios&) {
         // A missing or broken track never stops the game: the stream keeps what it
-        // held and the level plays on under it (or in silence).
-        std::cout << "[ERROR] No se pudo cargar la música: " << nombre_archivo << '\n'
-                  << Mix_GetError() << std::endl;
+        // held and the level plays on under it (or in silence). Nor does an output
+        // nobody reads.
+        escribir_en_salida_estandar("[ERROR] No se pudo cargar la música: " + nombre_archivo + '\n' +
+                                    Mix_GetError() + '\n');
         return;
     }
     // The game's rule: what the player hears always matches the music switch. With

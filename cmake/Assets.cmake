@@ -13,9 +13,11 @@ function(glotovor_copiar_fuente nombre origen)
   set_property(GLOBAL APPEND PROPERTY GLOTOVOR_ASSETS ${GLOTOVOR_ASSET_DIR}/${nombre})
 endfunction()
 
-glotovor_copiar_fuente(FiraMono-regular.ttf /usr/share/fonts/truetype/firacode/FiraCode-Regular.ttf)
-glotovor_copiar_fuente(ShareTechMono-regular.ttf /usr/share/fonts/truetype/hack/Hack-Regular.ttf)
-glotovor_copiar_fuente(Nunito-Black.ttf /usr/share/fonts/truetype/lato/Lato-Black.ttf)
+# Each stands in for the face the game was designed with and keeps its widths
+# (README, "Assets", has the measurements behind the choice).
+glotovor_copiar_fuente(FiraMono-regular.ttf /usr/share/fonts/truetype/noto/NotoMono-Regular.ttf)
+glotovor_copiar_fuente(ShareTechMono-regular.ttf /usr/share/fonts/truetype/mononoki/mononoki-Regular.ttf)
+glotovor_copiar_fuente(Nunito-Black.ttf /usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf)
 
 if(EXISTS ${CMAKE_SOURCE_DIR}/tools/Generadores.cmake)
   include(${CMAKE_SOURCE_DIR}/tools/Generadores.cmake)

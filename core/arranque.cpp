@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <string_view>
 
 void abrir_audio() {
     // No format change is allowed: SDL converts for the hardware.
@@ -24,16 +25,38 @@ void abrir_audio() {
         fallo_sdl("No se pudo abrir el audio");
 }
 
+bool sin_pantalla_real(const char* controlador, const char* pedidos) {
+    const std::string_view actual = controlador ? controlador : "";
+    if (actual != "offscreen" && actual != "dummy") return false;
+    // SDL_VIDEODRIVER holds one name or a comma-separated list, matched without case.
+    std::string_view lista = pedidos ? pedidos : "";
+    while (!lista.empty()) {
+        const size_t coma = lista.find(',');
+        const std::string_view nombre = lista.substr(0, coma);
+        if (nombre.size() == actual.size() && SDL_strncasecmp(nombre.data(), actual.data(), actual.size()) == 0)
+            return false;
+        lista = coma == std::string_view::npos ? std::string_view{} : lista.substr(coma + 1);
+    }
+    return true;
+}
+
 namespace {
 
 void iniciar_medios() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) fallo_sdl("SDL_Init");
+    // With no display to reach, SDL settles on a driver without a screen and the game
+    // would run unseen: only a caller that asked for such a driver by name gets one.
+    if (sin_pantalla_real(SDL_GetCurrentVideoDriver(), SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
+        const char* display = SDL_getenv("DISPLAY");
+        throw ErrorMedios(std::string("No se pudo abrir ninguna pantalla (DISPLAY ") +
+                          (display ? "\"" + std::string(display) + "\"" : std::string("sin definir")) +
+                          "; SDL solo halló su controlador de vídeo sin pantalla \"" +
+                          SDL_GetCurrentVideoDriver() + "\")");
+    }
     if (TTF_Init() != 0) fallo_sdl("TTF_Init");
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) fallo_sdl("IMG_Init");
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) fallo_sdl("SDL_InitSubSystem(JOYSTICK)");
-    // Only the controller present now is ever read by play.
-    G.joystick.reset();
-    if (SDL_NumJoysticks() > 0) G.joystick.reset(exigir(SDL_JoystickOpen(0), "SDL_JoystickOpen"));
+    abrir_mando_de_arranque();
 }
 
 void generar_sonidos() {
@@ -50,6 +73,14 @@ void generar_sonidos() {
 }
 
 }  // namespace
+
+void abrir_mando_de_arranque(SDL_Joystick* (*abrir)(int)) {
+    // Only the controller present now is ever read by play. One that will not open
+    // (unplugged in between, no permission) is no reason to stop: play goes on
+    // with the keyboard, as the pause menu does.
+    G.joystick.reset();
+    if (SDL_NumJoysticks() > 0) G.joystick.reset(abrir(0));
+}
 
 int ejecutar_juego() {
     int estado = 0;

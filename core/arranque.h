@@ -1,5 +1,6 @@
 #pragma once
 // Start-up, the outer loop and the one exit path.
+#include <SDL.h>
 
 // Runs the whole game: start-up, then the outer loop until the player quits.
 // Returns the process status: 0 after a normal exit (window close or "SALIR"),
@@ -10,6 +11,15 @@ int ejecutar_juego();
 // Opens the audio device once, in the one format the game's computed sounds
 // use: 44,100 Hz, signed 16-bit, stereo. Failure is fatal.
 void abrir_audio();
+
+// True when the video driver SDL settled on (`controlador`) shows nothing (its
+// off-screen or dummy driver) and SDL_VIDEODRIVER (`pedidos`, null when unset)
+// did not name it: no display could be opened.
+bool sin_pantalla_real(const char* controlador, const char* pedidos);
+
+// Start-up's controller: device 0 becomes G.joystick when one is counted; one that
+// is counted but does not open (`abrir` fails) leaves it empty, as if absent.
+void abrir_mando_de_arranque(SDL_Joystick* (*abrir)(int) = SDL_JoystickOpen);
 
 // The start-up sequence; ends by entering the outer loop.
 void arranque();

@@ -15,15 +15,16 @@ int64_t RelojFrames::tick(int fps) {
         return 0;
     }
     int64_t objetivo = objetivo_us_ + periodo_us;
-    if (ahora * 1000 > objetivo + periodo_us) {
-        // Far behind (a blocking screen ran): start pacing afresh, make nothing up.
-        objetivo = ahora * 1000;
-    }
-    int64_t falta_us = objetivo - ahora * 1000;
+    const int64_t falta_us = objetivo - ahora * 1000;
     if (falta_us > 0) {
         esperar_ms((falta_us + 999) / 1000);
         ahora = ticks_ms();
     }
+    // A frame that starts a whole millisecond or more after it was due (a slow
+    // frame, a blocking screen, an overslept wait) sets the pace afresh: the next
+    // one comes a full period after it. Late time is never made up with shorter
+    // frames, so no second ever holds more than `fps` of them.
+    if (ahora * 1000 - objetivo >= 1000) objetivo = ahora * 1000;
     objetivo_us_ = objetivo;
     int64_t transcurrido = ahora - ultimo_ms_;
     ultimo_ms_ = ahora;

@@ -18,8 +18,9 @@
 // Paces a loop so that it runs at most a given number of frames per second.
 class RelojFrames {
 public:
-    // Waits until the next frame is due (never sooner than 1/fps after the last one)
-    // and returns the milliseconds since the previous tick.
+    // Waits until the next frame is due (never sooner than 1/fps after the last one,
+    // however late that one started) and returns the milliseconds since the
+    // previous tick.
     int64_t tick(int fps);
 private:
     int64_t ultimo_ms_ = -1;   // tick count of the previous frame

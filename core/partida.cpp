@@ -81,9 +81,16 @@ Salida atender_eventos() {
     return Salida::seguir;
 }
 
+// The key labelled M in the current layout (the one beside L on AZERTY); a layout
+// with no M at all keeps the key at M's place.
+SDL_Scancode tecla_de_musica() {
+    const SDL_Scancode sitio = tecla_rotulada(SDLK_m);
+    return sitio != SDL_SCANCODE_UNKNOWN ? sitio : SDL_SCANCODE_M;
+}
+
 void interruptor_de_musica(const Uint8* keys) {
     if (G.modo_juego != MODO_ARCADE) return;
-    if (keys[SDL_SCANCODE_M]) {
+    if (keys[tecla_de_musica()]) {
         if (!G.m_pulsada) {
             G.musica = !G.musica;
             if (G.musica) reanudar_musica();

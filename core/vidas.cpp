@@ -15,9 +15,10 @@
 
 namespace {
 
-// A short sound read from the assets; absent or broken files give nothing.
-Chunk cargar_efecto_opcional(const char* nombre) {
-    return Chunk(Mix_LoadWAV(resource_path(nombre).c_str()));
+// A short sound read from the assets; absent or broken files give an empty sound,
+// which plays nothing.
+Sonido cargar_efecto_opcional(const char* nombre) {
+    return Sonido::desde_chunk(Chunk(Mix_LoadWAV(resource_path(nombre).c_str())));
 }
 
 void destellos() {
@@ -32,9 +33,9 @@ void destellos() {
 }
 
 void explosion() {
-    Chunk sonido = cargar_efecto_opcional("explosion.mp3");
-    if (!sonido) return;
-    const int canal = Mix_PlayChannel(-1, sonido.get(), 0);
+    const Sonido sonido = cargar_efecto_opcional("explosion.mp3");
+    if (sonido.vacio()) return;
+    const int canal = sonido.play();
     if (canal < 0) return;
     esperar_ms(300);
     Mix_HaltChannel(canal);
@@ -79,8 +80,8 @@ ResultadoPantalla perder_vida() {
     G.vidas -= 1;
     if (G.vidas <= 0) {
         detener_musica();
-        Chunk sonido = cargar_efecto_opcional("game_over.mp3");
-        if (sonido) Mix_PlayChannel(-1, sonido.get(), 0);
+        const Sonido sonido = cargar_efecto_opcional("game_over.mp3");
+        sonido.play();  // an empty sound stays silent
         pantalla_game_over();
         return RESULTADO_MENU;
     }

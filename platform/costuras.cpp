@@ -24,6 +24,11 @@ const Uint8* teclas_pulsadas() {
     return c.teclas ? c.teclas() : SDL_GetKeyboardState(nullptr);
 }
 
+SDL_Scancode tecla_rotulada(SDL_Keycode tecla) {
+    auto& c = costuras();
+    return c.distribucion ? c.distribucion(tecla) : SDL_GetScancodeFromKey(tecla);
+}
+
 RelojFalso::RelojFalso(int64_t inicio, int64_t paso_por_lectura) : ahora_(inicio), paso_(paso_por_lectura) {
     costuras().ticks = [this] {
         const int64_t t = ahora_;
@@ -40,9 +45,16 @@ RelojFalso::~RelojFalso() {
 
 TecladoFalso::TecladoFalso() {
     costuras().teclas = [this]() -> const Uint8* { return estado_; };
+    costuras().distribucion = [this](SDL_Keycode tecla) {
+        const auto it = rotulos_.find(tecla);
+        return it != rotulos_.end() ? it->second : SDL_GetScancodeFromKey(tecla);
+    };
 }
 
-TecladoFalso::~TecladoFalso() { costuras().teclas = nullptr; }
+TecladoFalso::~TecladoFalso() {
+    costuras().teclas = nullptr;
+    costuras().distribucion = nullptr;
+}
 
 void TecladoFalso::soltar_todo() { std::fill(std::begin(estado_), std::end(estado_), Uint8{0}); }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -23,12 +24,17 @@ void voltear_pantalla();
 // The held-key state indexed by SDL_Scancode (SDL_GetKeyboardState in the game).
 const Uint8* teclas_pulsadas();
 
+// The scancode of the key that carries `tecla` in the current keyboard layout, or
+// SDL_SCANCODE_UNKNOWN when none does (SDL_GetScancodeFromKey in the game).
+SDL_Scancode tecla_rotulada(SDL_Keycode tecla);
+
 // Replacement hooks for tests. An empty function means "use the real one".
 struct Costuras {
     std::function<int64_t()> ticks;
     std::function<void(int64_t)> esperar;
     std::function<void()> voltear;
     std::function<const Uint8*()> teclas;
+    std::function<SDL_Scancode(SDL_Keycode)> distribucion;
     // Told of every effect that starts playing (after the mixer took it or not).
     std::function<void(const Sonido&, int bucles)> al_sonar;
 };
@@ -51,7 +57,8 @@ private:
     int64_t paso_;
 };
 
-// Held keys for tests: pulsar/soltar change what teclas_pulsadas() reports.
+// Held keys for tests: pulsar/soltar change what teclas_pulsadas() reports, and
+// `rotular` moves a key code to another key, as a different layout would.
 class TecladoFalso {
 public:
     TecladoFalso();
@@ -61,8 +68,10 @@ public:
     void pulsar(SDL_Scancode t) { estado_[t] = 1; }
     void soltar(SDL_Scancode t) { estado_[t] = 0; }
     void soltar_todo();
+    void rotular(SDL_Keycode tecla, SDL_Scancode sitio) { rotulos_[tecla] = sitio; }
 private:
     Uint8 estado_[SDL_NUM_SCANCODES] = {};
+    std::map<SDL_Keycode, SDL_Scancode> rotulos_;
 };
 
 // Every effect played while it lives, in order: tests compare the addresses with

@@ -12,7 +12,7 @@
 
 struct BorraSuperficie { void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); } };
 struct BorraVentana { void operator()(SDL_Window* v) const { SDL_DestroyWindow(v); } };
-struct BorraFuente { void operator()(TTF_Font* f) const { TTF_CloseFont(f); } };
+struct BorraFuente { void operator()(TTF_Font* f) const; };  // also forgets its file
 struct BorraMusica { void operator()(Mix_Music* m) const { Mix_FreeMusic(m); } };
 struct BorraChunk { void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); } };
 struct BorraJoystick { void operator()(SDL_Joystick* j) const { SDL_JoystickClose(j); } };
@@ -54,5 +54,6 @@ Superficie crear_superficie_opaca(int w, int h);   // RGB888 (XRGB), filled blac
 Fuente abrir_fuente(const std::string& nombre, int tam);
 
 // Renders antialiased text on a transparent background (ARGB8888). An empty text
-// has no picture: the result is null and callers draw nothing.
+// has no picture: the result is null and callers draw nothing. A font that opened
+// but cannot draw (a damaged file) is fatal, naming the font's file.
 Superficie render_texto(TTF_Font* f, const std::string& texto, Color c);

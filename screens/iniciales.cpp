@@ -92,6 +92,14 @@ bool aplicar(const SDL_Event& e, Iniciales& ini) {
 
 }  // namespace
 
+int y_cabecera_iniciales(int sh, int alto_cabecera, int vy) {
+    const int y_go = static_cast<int>(truncar(sh * 0.08));
+    // On a short display (576 px high) the panel would cover the bottom of the
+    // header: it then rises to end 10 px above the panel, and no further.
+    if (y_go + alto_cabecera > vy) return vy - 10 - alto_cabecera;
+    return y_go;
+}
+
 std::string pedir_iniciales(bool es_record) {
     Iniciales ini;
     const int sw = G.screen->w;
@@ -121,7 +129,7 @@ std::string pedir_iniciales(bool es_record) {
     while (esperando) {
         if (es_record) {
             Superficie go = render_texto(font_go.get(), "GAME OVER", Color{255, 0, 0});
-            blit(go.get(), G.screen, sw / 2 - go->w / 2, static_cast<int>(truncar(sh * 0.08)));
+            blit(go.get(), G.screen, sw / 2 - go->w / 2, y_cabecera_iniciales(sh, go->h, vy));
         }
 
         Superficie ventana = crear_superficie_alfa(ancho, alto);

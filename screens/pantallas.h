@@ -22,3 +22,8 @@ ResultadoPantalla pantalla_game_over();
 
 // Three initials A–Z chosen with the arrows (or the controller) and confirmed.
 std::string pedir_iniciales(bool es_record = false);
+
+// Top of the initials screen's "GAME OVER" header, `alto_cabecera` px high, on a
+// display `sh` px high whose panel starts at `vy`: at 8 % of the height, or just
+// high enough to end 10 px above the panel where that would overlap it.
+int y_cabecera_iniciales(int sh, int alto_cabecera, int vy);

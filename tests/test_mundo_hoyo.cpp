@@ -6,6 +6,7 @@
 #include "world/mundo.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -15,6 +16,9 @@ protected:
         PruebaConEstado::SetUp();
         mapa(48);
         G.hole_phase = 0.0;  // no breathing: radius = int(radio_hoyo_real() × 1.2)
+        // Short silent effects, so that the sound seam hears them play.
+        for (Sonido* s : {&G.sonido_comer_objeto, &G.sonido_bonus, &G.sonido_bonus_cuadri, &G.sonido_vida_extra})
+            *s = Sonido::desde_muestras(std::vector<int16_t>(2 * 441, 0));
     }
     void mapa(int lado) {
         G.MAPW = lado;
@@ -112,16 +116,90 @@ TEST_F(Hoyo, UmbralesDelPaseDeAbsorcion) {
     }
 }
 
-// The breathing moves the radius by up to ±3 px before the factor 1.2.
+// The breathing moves the radius by up to ±3 px before the factor 1.2 and the
+// cut to a whole number. A 1 × 1 object 52.5 px from the hole lies in the pull
+// ring for every radius below and moves (1.5 r − 52.5) / (1.5 r) × 0.8 px: how far
+// it moves tells the radius. Growth 4: radio_hoyo_real 46.
 TEST_F(Hoyo, ElRadioRespiraConLaFase) {
-    G.hole_growth = 4.0;
-    Entidad* e = poner(1, 20, 20, 1, 1);
-    hoyo_en(492 + 46.0, 492);  // beyond 0.8 × 55, inside 0.8 × int(49 × 1.2) = 0.8 × 58
-    G.hole_phase = std::acos(-1.0) / 2;  // sin = 1
-    Entidad* lejos = poner(13, 20, 10, 3, 3);
-    (void)lejos;
-    absorber_por_radio();
-    EXPECT_FALSE(e->viva);
+    const double pi = std::acos(-1.0);
+    struct Caso { double fase; bool dron; double radio; };
+    const Caso casos[] = {
+        {0.0, false, 55},             // int(46 × 1.2)
+        {pi / 2, false, 58},          // int(49 × 1.2) = int(58.8)
+        {3 * pi / 2, false, 51},      // int(43 × 1.2) = int(51.6)
+        {pi / 6, false, 57},          // int(47.5 × 1.2)
+        {pi / 2, true, 58 * 0.8},     // a live drone cuts the whole number, not re-truncated
+        {3 * pi / 2, true, 51 * 0.8},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE("phase " + std::to_string(c.fase) + (c.dron ? " with drone" : ""));
+        mapa(48);
+        G.cuadricoptero.reset();
+        G.hole_growth = 4.0;
+        G.hole_phase = c.fase;
+        Entidad* e = poner(1, 20, 20, 1, 1);  // centre (492, 492)
+        hoyo_en(492 + 52.5, 492);
+        if (c.dron) dron_lejos();
+        absorber_por_radio();
+        ASSERT_TRUE(e->viva);
+        ASSERT_TRUE(e->rotando);
+        const double influencia = c.radio * 1.5;
+        EXPECT_DOUBLE_EQ(e->x, 20 + (influencia - 52.5) / influencia * 0.8 / 24);
+    }
+}
+
+// The swirl's reach is measured after the pass of the same step: an object the
+// pass swallowed this step already widens it by 0.75 px (36 -> 36.75 px, reach
+// 46.8 -> 47.775 px). A 1 × 1 object 47.5 px right of the hole after the step
+// lies outside the pass's square (drone: radius 34.4, box from 35.5 px) and swirls
+// only thanks to the swallow.
+TEST_F(Hoyo, ElRemolinoMideTrasElPaseDelMismoPaso) {
+    for (bool con_bocado : {false, true}) {
+        SCOPED_TRACE(con_bocado ? "a swallow in the step" : "no swallow");
+        mapa(48);
+        G.hole_growth = 0.0;
+        hoyo_en(484, 492);  // after (1, 0): (492, 492)
+        dron_lejos();
+        Entidad* bocado = con_bocado ? poner(1, 20, 20, 1, 1) : nullptr;  // centre (492, 492)
+        Entidad* e = poner(2, 21, 20, 1, 1);
+        const double x0 = (492 + 47.5 - 12) / 24;
+        e->x = x0;
+        mover_hoyo_px(1, 0);
+        if (bocado) {
+            ASSERT_FALSE(bocado->viva);
+        }
+        EXPECT_EQ(e->rotando, con_bocado);
+        if (con_bocado) {
+            const double d = (x0 + 0.5) * 24 - 492;
+            const double t = d / 47.775;
+            EXPECT_DOUBLE_EQ(e->x, x0 - std::pow(1 - t, 3) * 0.5);
+            EXPECT_DOUBLE_EQ(e->vel_rot, 1.0 + (1.0 - t) * 1.2);
+        } else {
+            EXPECT_EQ(e->x, x0);
+            EXPECT_EQ(e->vel_rot, 0.0);
+        }
+    }
+}
+
+// A moving step eases the camera once, after the pass, toward the hole's new tile:
+// 0.15 of the way on each axis, then clamped to the map.
+TEST_F(Hoyo, UnPasoAcercaLaCamaraUnaVez) {
+    struct Caso { double x0, y0; int dx, dy; double mx0, my0, mx1, my1; };
+    const Caso casos[] = {
+        {588, 588, 1, 0, 0.0, 0.0, 8 * 0.15, 12 * 0.15},        // tile (24, 24): target (8, 12)
+        {588, 588, 0, 1, 10.0, 20.0, 10 - 2 * 0.15, 20 - 8 * 0.15},
+        {1140, 1140, 1, 1, 15.0, 23.0, 16.0, 24.0},              // target (31, 35): clamped to (16, 24)
+        {12, 12, -1, -1, 1.0, 1.0, 0.0, 0.0},                    // target (-16, -12): clamped to 0
+    };
+    for (const Caso& c : casos) {
+        mapa(48);
+        hoyo_en(c.x0, c.y0);
+        G.MX = c.mx0;
+        G.MY = c.my0;
+        mover_hoyo_px(c.dx, c.dy);
+        EXPECT_DOUBLE_EQ(G.MX, c.mx1) << c.x0 << " by " << c.dx << "," << c.dy;
+        EXPECT_DOUBLE_EQ(G.MY, c.my1) << c.y0 << " by " << c.dx << "," << c.dy;
+    }
 }
 
 TEST_F(Hoyo, UnObjetoGrandeBajoUnHoyoPequenoSeQuedaQuieto) {
@@ -175,6 +253,50 @@ TEST_F(Hoyo, TirarDejaElObjetoDentroDelMapa) {
     EXPECT_EQ(G.MAPA.en(47, 20), e);
 }
 
+// The clamp after a pull works on all four edges: pulled past the left or top
+// edge, an object stops at 0; past the right or bottom, at MAPW − w, MAPH − h.
+TEST_F(Hoyo, TirarSujetaAlMapaPorLosCuatroLados) {
+    struct Caso { double x0, y0, hx, hy, x1, y1; };
+    const Caso casos[] = {
+        {0.0, 20.0, 12 - 60.0, 492, 0.0, 20.0},
+        {20.0, 0.0, 492, 12 - 60.0, 20.0, 0.0},
+        {47.3, 20.0, 47.3 * 24 + 12 - 60.0, 492, 47.0, 20.0},
+        {20.0, 47.3, 492, 47.3 * 24 + 12 - 60.0, 20.0, 47.0},
+    };
+    for (const Caso& c : casos) {
+        mapa(48);
+        G.hole_growth = 4.0;
+        Entidad* e = poner(1, static_cast<int>(c.x0), static_cast<int>(c.y0), 1, 1);
+        e->x = c.x0;
+        e->y = c.y0;
+        hoyo_en(c.hx, c.hy);
+        absorber_por_radio();
+        EXPECT_TRUE(e->rotando);
+        EXPECT_EQ(e->x, c.x1) << c.x0 << ", " << c.y0;
+        EXPECT_EQ(e->y, c.y1) << c.x0 << ", " << c.y0;
+        EXPECT_EQ(G.MAPA.en(static_cast<int>(c.x1), static_cast<int>(c.y1)), e);
+    }
+}
+
+// The box test is strict on all four sides: a 1 × 1 object whose box only
+// touches the square of half-side 55 on the hole's right or lower side is still
+// pulled; 0.5 px farther it is untouched.
+TEST_F(Hoyo, LaCajaTocaElCuadradoPorCadaLado) {
+    struct Caso { double dx, dy; bool tirado; };
+    const Caso casos[] = {{-67.0, 0, true}, {-67.5, 0, false}, {0, -67.0, true}, {0, -67.5, false},
+                          {67.0, 0, true},  {67.5, 0, false},  {0, 67.0, true},  {0, 67.5, false}};
+    for (const Caso& c : casos) {
+        mapa(48);
+        G.hole_growth = 4.0;
+        Entidad* e = poner(1, 20, 20, 1, 1);  // centre (492, 492)
+        e->rotando = false;
+        hoyo_en(492 + c.dx, 492 + c.dy);
+        absorber_por_radio();
+        EXPECT_EQ(e->rotando, c.tirado) << c.dx << ", " << c.dy;
+        EXPECT_EQ(e->x != 20.0 || e->y != 20.0, c.tirado) << c.dx << ", " << c.dy;
+    }
+}
+
 TEST_F(Hoyo, DestruirApuntaPuntosCrecimientoYCuenta) {
     struct Caso { int id; int64_t puntos; };
     for (const Caso& c : {Caso{1, 5}, Caso{13, 10000}, Caso{14, 0}, Caso{99, 0}}) {
@@ -183,7 +305,9 @@ TEST_F(Hoyo, DestruirApuntaPuntosCrecimientoYCuenta) {
         G.hole_growth = 0.0;
         G.objetos_comidos = 0;
         Entidad* e = poner(c.id, 5, 5, 1, 1);
+        RegistroSonidos sonidos;
         destruir_entidad(*e);
+        EXPECT_EQ(sonidos.sonados(), (std::vector<const Sonido*>{&G.sonido_comer_objeto}));
         EXPECT_FALSE(e->viva);
         EXPECT_EQ(G.MAPA.en(5, 5), nullptr);
         EXPECT_EQ(G.score, 100 + c.puntos) << c.id;
@@ -302,9 +426,15 @@ TEST_F(HoyoConPantalla, CapturaDelMonigote) {
     for (double d : {44.0, 44.5}) {
         G.score = 0;
         G.monigote = std::make_unique<Monigote>(300.0 - d, 300.0, 1.5, 0.0, 1);
+        RegistroSonidos sonidos;
+        int volteos = 0;
+        costuras().voltear = [&] { ++volteos; };
         absorber_por_radio();
+        costuras().voltear = nullptr;
         EXPECT_EQ(G.monigote->vivo, d > 44.0) << d;
         EXPECT_EQ(G.score, d > 44.0 ? 0 : 5000);
+        EXPECT_EQ(sonidos.veces(G.sonido_bonus), d > 44.0 ? 0 : 1);
+        EXPECT_EQ(volteos > 0, d <= 44.0) << "the capture pop shows";
     }
 }
 
@@ -317,9 +447,15 @@ TEST_F(HoyoConPantalla, CapturaDelDron) {
         dron_lejos();
         G.cuadricoptero->x = 300.0;
         G.cuadricoptero->y = 300.0 + d;
+        RegistroSonidos sonidos;
+        int volteos = 0;
+        costuras().voltear = [&] { ++volteos; };
         absorber_por_radio();
+        costuras().voltear = nullptr;
         EXPECT_EQ(G.cuadricoptero->vivo, d > 32.0) << d;
         EXPECT_EQ(G.score, d > 32.0 ? 0 : 5000);
+        EXPECT_EQ(sonidos.veces(G.sonido_bonus_cuadri), d > 32.0 ? 0 : 1);
+        EXPECT_EQ(volteos > 0, d <= 32.0) << "the capture pop shows";
     }
 }
 
@@ -410,6 +546,17 @@ TEST_F(Hoyo, RemolinoHaciaElCentro) {
     EXPECT_EQ(e->y, 20.0);
     EXPECT_TRUE(e->rotando);
     EXPECT_NEAR(e->vel_rot, 2.07, 0.005);
+}
+
+// Under a pixel from the centre the swirl still pulls, by almost half a tile.
+TEST_F(Hoyo, RemolinoAMenosDeUnPixel) {
+    Entidad* e = poner(13, 20, 20, 3, 3);  // centre (516, 516)
+    hoyo_en(508.5, 516);                    // after (1, 0): 0.5 px right of it
+    dron_lejos();
+    mover_hoyo_px(1, 0);
+    const double t = 0.5 / 46.8;
+    EXPECT_DOUBLE_EQ(e->x, 20 + std::pow(1 - t, 3) * 0.5);
+    EXPECT_EQ(e->y, 20.0);
 }
 
 TEST_F(Hoyo, RemolinoEnElCentroExacto) {

@@ -2,6 +2,7 @@
 #include "core/aritmetica.h"
 #include "core/operaciones.h"
 #include "tests/entorno.h"
+#include "world/mundo.h"
 #include "world/niveles.h"
 
 #include <cstring>
@@ -174,6 +175,54 @@ TEST_F(Niveles, LaListaSeVaciaYSeRellenaEnSuSitio) {
     EXPECT_EQ(G.vidas, 2);
     EXPECT_EQ(G.hole_growth, 3.3);
     EXPECT_EQ(G.objetos_comidos, 11);
+}
+
+// The scatter makes exactly its number of attempts with kinds from 1 to the
+// level's highest, each through one placement; then the bomber's row and the
+// rival's side and row are drawn, in that order. Replaying those draws by hand
+// from the same seed gives the same objects, the same adversaries and leaves the
+// random source at the same place.
+TEST_F(Niveles, LosSorteosDeLaConstruccionEnSuOrden) {
+    struct Caso { ModoJuego modo; int nivel; int intentos; int tipo_maximo; };
+    const Caso casos[] = {
+        {MODO_ARCADE, 1, 400, 4}, {MODO_ARCADE, 3, 700, 5}, {MODO_ARCADE, 5, 1000, 6}, {MODO_SOLITARIO, 7, 2000, 4},
+    };
+    for (const Caso& c : casos) {
+        for (uint64_t semilla : {7u}) {
+            SCOPED_TRACE((c.modo == MODO_ARCADE ? "arcade " : "solitario ") + std::to_string(c.nivel) +
+                         " seed " + std::to_string(semilla));
+            G.modo_juego = c.modo;
+            azar().sembrar(semilla);
+            generar_mapa_para_nivel(c.nivel);
+            struct Obj { int id; double x, y; };
+            std::vector<Obj> hechos;
+            for (const auto& e : G.ENTIDADES) hechos.push_back({e->id, e->x, e->y});
+            const double monigote_y = G.monigote ? G.monigote->y : -1;
+            const double nemesis_x = G.nemesis ? G.nemesis->x : -1, nemesis_y = G.nemesis ? G.nemesis->y : -1;
+            const int64_t siguiente = azar().entero(0, 1000000000);
+
+            // The same draws by hand, on an empty map of the level's size.
+            const int lado = G.MAPW;
+            G.MAPA = Mapa(lado, lado);
+            G.ENTIDADES.clear();
+            azar().sembrar(semilla);
+            for (int i = 0; i < c.intentos; ++i) colocar_entidad(static_cast<int>(azar().entero(1, c.tipo_maximo)));
+            ASSERT_EQ(G.ENTIDADES.size(), hechos.size());
+            for (size_t i = 0; i < hechos.size(); ++i) {
+                ASSERT_EQ(G.ENTIDADES[i]->id, hechos[i].id) << "object " << i;
+                ASSERT_EQ(G.ENTIDADES[i]->x, hechos[i].x) << "object " << i;
+                ASSERT_EQ(G.ENTIDADES[i]->y, hechos[i].y) << "object " << i;
+            }
+            if (c.modo == MODO_ARCADE && c.nivel % 3 == 0) {
+                EXPECT_EQ(monigote_y, static_cast<double>(azar().entero(0, lado * 24)));
+            }
+            if (c.modo == MODO_ARCADE && c.nivel % 5 == 0) {
+                EXPECT_EQ(nemesis_x, azar().entero(0, 1) == 0 ? 50.0 : lado * 24.0 - 50);
+                EXPECT_EQ(nemesis_y, static_cast<double>(azar().entero(50, lado * 24 - 50)));
+            }
+            EXPECT_EQ(siguiente, azar().entero(0, 1000000000)) << "no draw more, no draw less";
+        }
+    }
 }
 
 // High levels: the crowded 48 × 48 map of level 210 ends after its 31,750

@@ -89,6 +89,50 @@ TEST_F(Rejilla, LimpiarSoloVaciaLasCeldasDelPropioObjeto) {
     EXPECT_EQ(G.MAPA.en(12, 11), b);
 }
 
+// Clearing walks the object's current footprint only: an object marked at
+// (10, 5) and since moved a whole tile up or left without being marked again
+// leaves its old cells naming it; moved right or down, the shared cells go.
+TEST_F(Rejilla, LimpiarRecorreSoloLaHuellaActual) {
+    struct Caso { double x, y; std::vector<std::pair<int, int>> quedan; };
+    const Caso casos[] = {
+        {10, 4, {{10, 6}, {11, 6}}},  // footprint rows 4, 5: row 6 keeps it
+        {9, 5, {{11, 5}, {11, 6}}},   // columns 9, 10: column 11 keeps it
+        {10, 5, {}},
+    };
+    for (const Caso& c : casos) {
+        mapa(48);
+        G.ENTIDADES.clear();
+        Entidad* e = poner(7, 10, 5, 2, 2);
+        e->x = c.x;
+        e->y = c.y;
+        limpiar_entidad(*e);
+        int quedan = 0;
+        for (int tx = 0; tx < 48; ++tx)
+            for (int ty = 0; ty < 48; ++ty) quedan += G.MAPA.en(tx, ty) == e;
+        EXPECT_EQ(quedan, static_cast<int>(c.quedan.size())) << "moved to " << c.x << ", " << c.y;
+        for (auto [tx, ty] : c.quedan) EXPECT_EQ(G.MAPA.en(tx, ty), e) << tx << ", " << ty;
+    }
+}
+
+// The free test looks at the candidate's own cells only: on a tiny map whose one
+// free cell has occupied neighbours on every side, a 1 × 1 object still lands there.
+TEST_F(Rejilla, ColocarSoloMiraLasCeldasDeLaHuella) {
+    G.MAPW = 3;
+    G.MAPH = 5;
+    G.MAPA = Mapa(3, 5);
+    Entidad tapon(1, 0, 0, 1, 1);
+    for (int tx = 0; tx < 3; ++tx)
+        for (int ty = 0; ty < 5; ++ty)
+            if (!(tx == 1 && ty == 3)) G.MAPA.poner(tx, ty, &tapon);
+    ASSERT_TRUE(colocar_entidad(2));
+    ASSERT_EQ(G.ENTIDADES.size(), 1u);
+    EXPECT_EQ(G.ENTIDADES[0]->x, 1.0);
+    EXPECT_EQ(G.ENTIDADES[0]->y, 3.0);
+    EXPECT_EQ(G.MAPA.en(1, 3), G.ENTIDADES[0].get());
+    EXPECT_EQ(G.MAPA.en(1, 4), &tapon);
+    EXPECT_EQ(G.MAPA.en(2, 3), &tapon);
+}
+
 // A swirl can carry a 3-wide object up to half its size past a map edge. Its
 // footprint then starts at int(x), which may be -1 or reach one past the last
 // column or row; only the inside cells may be written or cleared. In a column-first

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 class Nucleo : public PruebaConEstado {};
@@ -134,6 +137,91 @@ TEST_F(Nucleo, RelojDeFotogramasNuncaPasaDeTreintaPorSegundo) {
     // 300 frames at no more than 30 per second take at least 10 s.
     EXPECT_GE(ticks_ms() - inicio, 10000);
     EXPECT_LE(ticks_ms() - inicio, 10000 + 300);
+}
+
+int aperturas_de_mando = 0;
+
+TEST_F(Nucleo, UnMandoQueNoSeAbreEnElArranqueCuentaComoAusente) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0);
+    const auto falla = [](int) -> SDL_Joystick* {
+        ++aperturas_de_mando;
+        SDL_SetError("Joystick busy");
+        return nullptr;
+    };
+    aperturas_de_mando = 0;
+    abrir_mando_de_arranque(falla);
+    EXPECT_EQ(aperturas_de_mando, 0) << "no controller counted, none opened";
+    EXPECT_EQ(G.joystick.get(), nullptr);
+
+    const int indice = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 16, 1);
+    ASSERT_EQ(indice, 0) << SDL_GetError();
+    abrir_mando_de_arranque(falla);
+    EXPECT_EQ(aperturas_de_mando, 1);
+    EXPECT_EQ(G.joystick.get(), nullptr) << "counted but not opened: play goes on without it";
+
+    abrir_mando_de_arranque();
+    EXPECT_NE(G.joystick.get(), nullptr) << "one that opens is kept";
+    G.joystick.reset();
+    SDL_JoystickDetachVirtual(indice);
+}
+
+// Runs one frame per entry of `trabajo`, each taking that many ms of work after the
+// clock let it start; returns the tick count at which every frame started.
+std::vector<int64_t> inicios_de_fotogramas(int fps, const std::vector<int64_t>& trabajo) {
+    RelojFalso reloj(0);
+    RelojFrames clock;
+    clock.tick(fps);
+    std::vector<int64_t> inicios;
+    for (int64_t ms : trabajo) {
+        reloj.avanzar(ms);
+        clock.tick(fps);
+        inicios.push_back(ticks_ms());
+    }
+    return inicios;
+}
+
+TEST_F(Nucleo, RelojDeFotogramasNoRecuperaElTiempoDeUnFotogramaTardio) {
+    std::vector<int64_t> azaroso;
+    for (int i = 0; i < 400; ++i) azaroso.push_back(azar().entero(0, 90));
+    struct Caso { const char* nombre; int fps; std::vector<int64_t> trabajo; };
+    const std::vector<Caso> casos = {
+        {"uno tardio y luego rapidos", 30, {5, 50, 5, 5, 5, 5, 5, 5}},
+        {"tardios y rapidos alternos", 30, {40, 0, 45, 1, 60, 2, 34, 0, 66, 0, 20, 0, 40, 0, 40, 0, 40, 0, 40, 0,
+                                            40, 0, 40, 0, 40, 0, 40, 0, 40, 0, 40, 0, 40, 0, 40, 0, 40, 0}},
+        {"apenas tardios", 30, std::vector<int64_t>(90, 34)},
+        {"una pantalla que bloquea", 30, {0, 3000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"al azar", 30, azaroso},
+        {"titulo, tardios y rapidos", 60, {30, 0, 0, 17, 1, 25, 0, 0, 0, 18, 0, 40, 0, 0, 0, 0, 17, 17, 0}},
+        {"titulo al azar", 60, azaroso},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const int64_t periodo_us = (1000000 + c.fps - 1) / c.fps;  // 33334 or 16667
+        const std::vector<int64_t> t = inicios_de_fotogramas(c.fps, c.trabajo);
+        for (size_t i = 1; i < t.size(); ++i) {
+            // On time, frames alternate between 33 and 34 ms (16 and 17 at 60 fps).
+            EXPECT_GE(t[i] - t[i - 1], 1000 / c.fps) << "frame " << i;
+            // A frame that came late starts the pace afresh: the next one is a whole
+            // period later, not sooner to make up for it.
+            if (i >= 2 && (t[i - 1] - t[i - 2]) * 1000 > periodo_us + 1000) {
+                EXPECT_GE((t[i] - t[i - 1]) * 1000, periodo_us) << "frame " << i << " after a late one";
+            }
+        }
+        // No second holds more than `fps` frames.
+        for (size_t i = 0; i < t.size(); ++i) {
+            const auto fin = std::lower_bound(t.begin(), t.end(), t[i] + 1000);
+            EXPECT_LE(fin - (t.begin() + static_cast<std::ptrdiff_t>(i)), c.fps) << "second from " << t[i];
+        }
+    }
+}
+
+TEST_F(Nucleo, RelojDeFotogramasMantieneElRitmoConFotogramasRapidos) {
+    // Frames that finish early wait for their turn and lose nothing to rounding:
+    // 300 short frames at 30 per second take 10 s to the millisecond.
+    std::vector<int64_t> trabajo;
+    for (int i = 0; i < 300; ++i) trabajo.push_back(i % 7);
+    const std::vector<int64_t> t = inicios_de_fotogramas(30, trabajo);
+    EXPECT_EQ(t.back() - t.front(), 9967);  // 299 periods of 33.334 ms, rounded up
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 namespace {
@@ -35,6 +36,17 @@ TEST_F(TextoConBorde, EsCuatroPixelesMayorQueElTexto) {
         EXPECT_EQ(surf->w, base->w + 4) << texto;
         EXPECT_EQ(surf->h, base->h + 4) << texto;
     }
+}
+
+// An empty text has no picture of its own: the result is just the 2-px margin
+// on each side, 4 × 4 and wholly transparent.
+TEST_F(TextoConBorde, UnTextoVacioEsSoloElMargen) {
+    Superficie surf = texto_con_borde("", fuente.get(), AMARILLO, AZUL);
+    ASSERT_TRUE(surf);
+    EXPECT_EQ(surf->w, 4);
+    EXPECT_EQ(surf->h, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(leer_pixel(surf.get(), x, y).a, 0);
 }
 
 // Every pixel of the result against the plain text's coverage: transparent where
@@ -71,16 +83,29 @@ TEST_F(TextoConBorde, CadaPixelSaleDeLasCincoCopias) {
     EXPECT_GT(borde_solido, 100);
 }
 
-// No copy at (±2, 0) or (0, ±2): right of a vertical stem, level with the text, the
-// outline comes only from the diagonal copies shifted 4 px right.
+// No copy at (±2, 0) or (0, ±2): each outer corner of the outline comes from one
+// diagonal copy alone. The glyph's extreme solid pixel toward a corner (least
+// x + y for the top-left, and so on) shows, shifted by that copy's offset, in the
+// solid border colour: the text and the other copies lie farther in.
 TEST_F(TextoConBorde, LasEsquinasDelMarcoSoloLasTocanLasCopiasDiagonales) {
-    Superficie base = render_texto(fuente.get(), "I", AMARILLO);
-    Superficie surf = texto_con_borde("I", fuente.get(), AMARILLO, AZUL);
-    // The first copy's top-left pixel is (0, 0) of the result, the last one's
-    // bottom-right (w + 3, h + 3): both are the plain text's corners, transparent.
-    EXPECT_EQ(leer_pixel(surf.get(), 0, 0).a, leer_pixel(base.get(), 0, 0).a);
-    EXPECT_EQ(leer_pixel(surf.get(), surf->w - 1, surf->h - 1).a,
-              leer_pixel(base.get(), base->w - 1, base->h - 1).a);
+    for (const char* texto : {"I", "GLOTOVOR"}) {
+        Superficie base = render_texto(fuente.get(), texto, AMARILLO);
+        Superficie surf = texto_con_borde(texto, fuente.get(), AMARILLO, AZUL);
+        struct Esquina { int sx, sy, desp_x, desp_y; const char* nombre; };
+        // Extreme of sx·x + sy·y, laid by the copy shifted (desp_x, desp_y) in the result.
+        const Esquina esquinas[] = {{-1, -1, 0, 0, "top-left"}, {1, -1, 4, 0, "top-right"},
+                                    {-1, 1, 0, 4, "bottom-left"}, {1, 1, 4, 4, "bottom-right"}};
+        for (const Esquina& e : esquinas) {
+            int mejor = INT32_MIN, bx = 0, by = 0;
+            for (int y = 0; y < base->h; ++y)
+                for (int x = 0; x < base->w; ++x)
+                    if (leer_pixel(base.get(), x, y).a == 255 && e.sx * x + e.sy * y > mejor)
+                        mejor = e.sx * x + e.sy * y, bx = x, by = y;
+            ASSERT_GT(mejor, INT32_MIN);
+            const Color c = leer_pixel(surf.get(), bx + e.desp_x, by + e.desp_y);
+            EXPECT_TRUE(cerca(c, Color{0, 0, 255, 255})) << texto << " " << e.nombre << " from (" << bx << ", " << by << ")";
+        }
+    }
 }
 
 // Every pixel keeps the one hue (antialiased edges blended onto the transparent

@@ -6,83 +6,12 @@
 #include "core/partida.h"
 #include "core/vidas.h"
 #include "platform/salida.h"
-#include "render/suelo.h"
-#include "tests/entorno.h"
-#include "tests/guion.h"
-#include "world/mundo.h"
+#include "screens/pantallas.h"
+#include "tests/partida_comun.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-class Partida : public PruebaConEstado {
-protected:
-    void SetUp() override {
-        PruebaConEstado::SetUp();
-        preparar_pantalla_de_prueba();
-        G.TILE_SUELO_SURFACE = generar_tile_suelo();
-        nivel_tranquilo(MODO_SOLITARIO);
-        vaciar_eventos();
-    }
-    void TearDown() override {
-        if (mando_) {
-            G.joystick.reset();
-            SDL_JoystickDetachVirtual(indice_mando_);
-        }
-        vaciar_eventos();
-        Mix_HaltMusic();
-        PruebaConEstado::TearDown();
-    }
-
-    // A level on a 128 × 128 map with the hole at its centre and one stone far
-    // away that keeps the level open; the zoom has already settled.
-    void nivel_tranquilo(ModoJuego modo) {
-        G.modo_juego = modo;
-        G.MAPW = G.MAPH = 128;
-        G.MAPA = Mapa(128, 128);
-        G.ENTIDADES.clear();
-        poner_objeto(1, 2, 2);
-        G.zoom_activo = false;
-        G.zoom_factor = 1.0;
-        G.HX = G.HY = 64;
-        G.hpx = G.hpy = 1548.0;
-    }
-
-    Entidad& poner_objeto(int id, int x, int y, int w = 1, int h = 1) {
-        G.ENTIDADES.push_back(std::make_unique<Entidad>(id, x, y, w, h));
-        marcar_entidad(*G.ENTIDADES.back());
-        return *G.ENTIDADES.back();
-    }
-
-    SDL_Joystick* conectar_mando() {
-        indice_mando_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 16, 1);
-        EXPECT_GE(indice_mando_, 0) << SDL_GetError();
-        mando_ = SDL_JoystickOpen(indice_mando_);
-        G.joystick.reset(mando_);
-        return mando_;
-    }
-
-    void fijar_mando(Uint8 hat, Sint16 eje_x, Sint16 eje_y) {
-        SDL_JoystickSetVirtualHat(mando_, 0, hat);
-        SDL_JoystickSetVirtualAxis(mando_, 0, eje_x);
-        SDL_JoystickSetVirtualAxis(mando_, 1, eje_y);
-        SDL_PumpEvents();
-        vaciar_eventos();
-    }
-
-    // Steps of 8 px the hole made along each axis in one frame.
-    std::pair<int, int> pasos_en_un_fotograma() {
-        const double x0 = G.hpx, y0 = G.hpy;
-        EXPECT_TRUE(jugar_fotograma());
-        return {static_cast<int>((G.hpx - x0) / HOLE_SPEED), static_cast<int>((G.hpy - y0) / HOLE_SPEED)};
-    }
-
-    RelojFalso reloj_{1000, 1};
-    TecladoFalso teclado_;
-    GuionDeEventos guion_;
-    SDL_Joystick* mando_ = nullptr;
-    int indice_mando_ = -1;
-};
 
 TEST_F(Partida, MovimientoDeTecladoMandoYPaloSeSuma) {
     struct Caso {
@@ -99,7 +28,11 @@ TEST_F(Partida, MovimientoDeTecladoMandoYPaloSeSuma) {
                    Caso{"arrow + hat + stick", true, SDL_HAT_RIGHT, 32767, 0, 3, 0},
                    Caso{"hat up moves up", false, SDL_HAT_UP, 0, 0, 0, -1},
                    Caso{"stick at exactly -0.5 does not move", false, SDL_HAT_CENTERED, -16384, -16384, 0, 0},
-                   Caso{"stick past -0.5 moves", false, SDL_HAT_CENTERED, -16385, -16385, -1, -1}}) {
+                   Caso{"stick past -0.5 moves", false, SDL_HAT_CENTERED, -16385, -16385, -1, -1},
+                   Caso{"hat down moves down", false, SDL_HAT_DOWN, 0, 0, 0, 1},
+                   Caso{"hat left-down", false, SDL_HAT_LEFTDOWN, 0, 0, -1, 1},
+                   Caso{"stick at exactly +0.5 does not move", false, SDL_HAT_CENTERED, 16384, 16384, 0, 0},
+                   Caso{"stick past +0.5 moves", false, SDL_HAT_CENTERED, 16385, 16385, 1, 1}}) {
         G.hpx = G.hpy = 1548.0;
         teclado_.soltar_todo();
         if (c.flecha_derecha) teclado_.pulsar(SDL_SCANCODE_RIGHT);
@@ -125,6 +58,31 @@ TEST_F(Partida, LaMSeCambiaUnaVezPorPulsacionYSoloEnArcade) {
     teclado_.pulsar(SDL_SCANCODE_M);
     jugar_fotograma();
     EXPECT_TRUE(G.musica) << "M does nothing in solitario";
+}
+
+TEST_F(Partida, LaMusicaSigueALaTeclaRotuladaMEnCualquierDistribucion) {
+    G.modo_juego = MODO_ARCADE;
+    EXPECT_EQ(tecla_rotulada(SDLK_m), SDL_GetScancodeFromKey(SDLK_m)) << "the real layout by default";
+    // AZERTY: M is the key beside L, where QWERTY has the semicolon; the key at
+    // QWERTY's M carries a comma.
+    teclado_.rotular(SDLK_m, SDL_SCANCODE_SEMICOLON);
+    teclado_.pulsar(SDL_SCANCODE_M);
+    jugar_fotograma();
+    EXPECT_TRUE(G.musica) << "the key at QWERTY's M is not the M here";
+    teclado_.soltar_todo();
+    teclado_.pulsar(SDL_SCANCODE_SEMICOLON);
+    jugar_fotograma();
+    EXPECT_FALSE(G.musica) << "the key labelled M switches";
+    jugar_fotograma();
+    EXPECT_FALSE(G.musica) << "held: still one switch";
+
+    // A layout with no M at all (Cyrillic, Greek) keeps the key at M's place.
+    teclado_.soltar_todo();
+    jugar_fotograma();
+    teclado_.rotular(SDLK_m, SDL_SCANCODE_UNKNOWN);
+    teclado_.pulsar(SDL_SCANCODE_M);
+    jugar_fotograma();
+    EXPECT_TRUE(G.musica);
 }
 
 TEST_F(Partida, LoQueSuenaSigueSiempreAlInterruptorDeMusica) {
@@ -311,21 +269,281 @@ TEST_F(Partida, UltimaVidaLlevaAIniciales_TituloYPartidaNueva) {
     EXPECT_EQ(tiempo_nivel_actual_ms() < 100, true) << "the level clock restarted after the screens";
 }
 
+// The summary's 33rd frame, fully faded in, as the player sees it; the summary
+// closes on a key pressed then. Every flip of the summary takes a second.
+void resumen_visto(Grabadora& g, RelojFalso& reloj, Superficie& captura) {
+    g.al_voltear = [&](int vuelta) {
+        if (vuelta <= 33) reloj.avanzar(1000);
+        if (vuelta == 33) {
+            captura = copia_de_pantalla();
+            pulsar_tecla(SDLK_SPACE);
+        }
+    };
+}
+
 TEST_F(Partida, FinDeNivelSumaElTiempoAntesDelResumenYReiniciaDespues) {
     nivel_tranquilo(MODO_ARCADE);
+    G.nivel = 1;
+    G.score = 4321;
+    G.objetos_comidos = 9;
+    G.hole_growth = 6.0;
+    G.tiempo_total_ms = 90000;
     G.nivel_start_time = ticks_ms();
     esperar_ms(5000);
     G.ENTIDADES.clear();
     poner_objeto(ID_BOMBA_CUANTICA, 3, 3);  // bombs do not keep a level open
-    guion_.tecla(SDLK_SPACE);                // leaves the summary
-    G.nivel = 1;
-    EXPECT_TRUE(jugar_fotograma());
+    Mix_HaltMusic();
+
+    Superficie visto;
+    {
+        Grabadora g(reloj_);
+        resumen_visto(g, reloj_, visto);
+        g.grabar_esperas = false;
+        EXPECT_TRUE(jugar_fotograma());
+        EXPECT_EQ(g.vueltas(), 34) << "33 frames of summary, then the frame is drawn";
+    }
     EXPECT_EQ(G.nivel, 2);
-    EXPECT_GE(G.tiempo_total_ms, 5000);
-    EXPECT_LT(G.tiempo_total_ms, 5300);
-    EXPECT_LT(tiempo_nivel_actual_ms(), 300) << "the summary's time counts in neither level";
+    EXPECT_GE(G.tiempo_total_ms, 95000);
+    EXPECT_LT(G.tiempo_total_ms, 95300) << "the 33 s of summary count in neither level";
+    EXPECT_LT(tiempo_nivel_actual_ms(), 300);
     EXPECT_EQ(G.objetos_comidos, 0);
     EXPECT_EQ(G.hole_growth, 0.0);
+    EXPECT_EQ(G.zoom_factor, 2.0) << "level 2 was built";
+    EXPECT_TRUE(quedan_objetos());
+    EXPECT_EQ(Mix_PlayingMusic(), 1) << "level 2's track";
+
+    // The summary was handed level 1, 5 s, the total with them, 9 objects, 4321 points.
+    Superficie esperado;
+    {
+        Grabadora g(reloj_);
+        resumen_visto(g, reloj_, esperado);
+        pantalla_resumen(1, 5000, 95000, 9, 4321);
+    }
+    ASSERT_TRUE(visto && esperado);
+    EXPECT_EQ(pixeles_distintos(visto.get(), esperado.get()), 0);
+}
+
+TEST_F(Partida, FinDeNivelEnSolitarioSinResumenNiMusica) {
+    G.nivel = 4;
+    G.tiempo_total_ms = 1000;
+    G.nivel_start_time = ticks_ms();
+    esperar_ms(2000);
+    G.ENTIDADES.clear();
+    Mix_HaltMusic();
+    Grabadora g(reloj_);
+    g.grabar_esperas = false;
+    EXPECT_TRUE(jugar_fotograma());
+    EXPECT_EQ(g.sucesos, std::vector<std::string>{"voltear dibujo"}) << "only the frame itself is shown";
+    EXPECT_EQ(G.nivel, 5);
+    EXPECT_GE(G.tiempo_total_ms, 3000);
+    EXPECT_LT(G.tiempo_total_ms, 3100);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
+TEST_F(Partida, UnFotogramaConContactoDelRivalNoSeDibuja) {
+    struct Caso { const char* nombre; double radio_rival, crecimiento; int64_t puntos; int vidas; };
+    // The hole's radius is min(36 + 2.5 × growth, 144).
+    for (Caso c : {Caso{"eaten: 61 / 30", 30.0, 10.0, 20000, 4}, Caso{"eaten: 144 / 100, capped", 100.0, 100.0, 10000, 4},
+                   Caso{"the rival wins", 60.0, 0.0, 0, 2}}) {
+        SCOPED_TRACE(c.nombre);
+        nivel_tranquilo(MODO_ARCADE);
+        sonidos_de_prueba();
+        G.score = 990000;  // eating the rival passes the first extra-life threshold
+        G.next_extra_life = 1000000;
+        G.vidas = 3;
+        G.hole_growth = c.crecimiento;
+        G.nemesis = std::make_unique<Nemesis>(G.hpx + 5.0, G.hpy, c.radio_rival);
+        rellenar(G.surface_game.get(), Color{1, 2, 3});
+        RegistroSonidos registro;
+        EXPECT_TRUE(jugar_fotograma());
+        EXPECT_EQ(G.score, c.puntos == 0 ? 990000 : 990000 + c.puntos);
+        EXPECT_EQ(G.vidas, c.vidas);
+        EXPECT_EQ(leer_pixel(G.surface_game.get(), 100, 100), (Color{1, 2, 3, 255})) << "nothing drawn";
+        if (c.puntos > 0) {
+            EXPECT_EQ(registro.veces(G.sonido_nemesis), 1);
+            EXPECT_EQ(registro.veces(G.sonido_vida_extra), 1);
+            EXPECT_EQ(G.nemesis, nullptr);
+        }
+    }
+    // Without contact the frame is drawn.
+    nivel_tranquilo(MODO_ARCADE);
+    G.nemesis = std::make_unique<Nemesis>(G.hpx + 400.0, G.hpy, 20.0);
+    rellenar(G.surface_game.get(), Color{1, 2, 3});
+    EXPECT_TRUE(jugar_fotograma());
+    EXPECT_NE(leer_pixel(G.surface_game.get(), 100, 100), (Color{1, 2, 3, 255}));
+}
+
+TEST_F(Partida, EnSolitarioElRivalNoJuega) {
+    G.nemesis = std::make_unique<Nemesis>(G.hpx + 5.0, G.hpy, 60.0);
+    EXPECT_TRUE(jugar_fotograma());
+    EXPECT_EQ(G.vidas, 3);
+    ASSERT_NE(G.nemesis, nullptr);
+    EXPECT_EQ(G.nemesis->x, G.hpx + 5.0) << "the rival does not move either";
+}
+
+TEST_F(Partida, CadaFotogramaRespiraAcercaElZoomYLaCamaraDosVeces) {
+    G.hole_phase = 0.0;
+    G.zoom_activo = true;
+    G.zoom_factor = 2.0;
+    G.MX = 40.0;  // eight tiles left of its target, 48
+    G.MY = 52.0;
+    EXPECT_TRUE(jugar_fotograma());
+    EXPECT_DOUBLE_EQ(G.hole_phase, 0.08);
+    EXPECT_DOUBLE_EQ(G.zoom_factor, 1.99);
+    // No input: the resting move and the loop's own step, 0.85 × 0.85 of the gap left.
+    EXPECT_NEAR(G.MX, 48.0 - 8.0 * 0.85 * 0.85, 1e-9);
+    EXPECT_TRUE(jugar_fotograma());
+    EXPECT_TRUE(jugar_fotograma());
+    EXPECT_NEAR(G.hole_phase, 0.24, 1e-12);
+}
+
+TEST_F(Partida, LosTextosFlotantesEnvejecenYSeVanEnOrden) {
+    G.MENSAJES.push_back(std::make_unique<MensajeFlotante>("A", 100, 200));
+    G.MENSAJES.push_back(std::make_unique<MensajeFlotante>("B", 100, 200));
+    G.MENSAJES.push_back(std::make_unique<MensajeFlotante>("C", 100, 200));
+    G.MENSAJES[1]->tiempo = 40;  // its last frame
+    EXPECT_TRUE(jugar_fotograma());
+    ASSERT_EQ(G.MENSAJES.size(), 2u);
+    EXPECT_EQ(G.MENSAJES[0]->texto, "A");
+    EXPECT_EQ(G.MENSAJES[1]->texto, "C");
+    EXPECT_EQ(G.MENSAJES[0]->tiempo, 1);
+    EXPECT_DOUBLE_EQ(G.MENSAJES[1]->y, 198.8);
+}
+
+TEST_F(Partida, ElBombarderoYElDronSeMuevenCadaFotogramaMientrasVivan) {
+    G.actores_retirados.push_back(std::make_shared<int>(1));
+    G.monigote = std::make_unique<Monigote>(100.0, 100.0, 2.0, 0.0, 0);
+    G.cuadricoptero = std::make_unique<Cuadricoptero>(G.hpx, G.hpy);
+    const double angulo = G.cuadricoptero->angulo;
+    EXPECT_TRUE(jugar_fotograma());
+    EXPECT_TRUE(G.actores_retirados.empty()) << "retired actors go when a frame starts";
+    EXPECT_EQ(G.monigote->x, 102.0);
+    EXPECT_NE(G.cuadricoptero->angulo, angulo);
+}
+
+TEST_F(Partida, SoloLosBotonesDeSeisANuevePausan) {
+    conectar_mando();
+    fijar_mando(SDL_HAT_CENTERED, 0, 0);
+    for (Uint8 boton : {5, 6, 7, 8, 9, 10}) {
+        vaciar_eventos();
+        SDL_Event e{};
+        e.type = SDL_JOYBUTTONDOWN;
+        e.jbutton.which = SDL_JoystickInstanceID(mando_);
+        e.jbutton.button = boton;
+        SDL_PushEvent(&e);
+        guion_.tecla(SDLK_RETURN);  // CONTINUAR, if the pause menu opens
+        const int antes = guion_.vueltas();
+        EXPECT_TRUE(jugar_fotograma());
+        const bool pausa = guion_.vueltas() - antes > 1;
+        EXPECT_EQ(pausa, boton >= 6 && boton <= 9) << int(boton);
+    }
+}
+
+TEST_F(Partida, SalirAlMenuDetieneLaMusicaYContinuarLaReanuda) {
+    nivel_tranquilo(MODO_ARCADE);
+    reproducir_musica_para_nivel(1);
+    teclado_.pulsar(SDL_SCANCODE_ESCAPE);
+    guion_.tecla(SDLK_RETURN);  // CONTINUAR
+    EXPECT_TRUE(jugar_fotograma());
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_PausedMusic(), 0) << "the music is back after the pause";
+    guion_.tecla(SDLK_DOWN).tecla(SDLK_RETURN);  // SALIR AL MENÚ
+    EXPECT_FALSE(jugar_fotograma());
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    teclado_.soltar_todo();
+
+    // The same from the controller's pause button.
+    reproducir_musica_para_nivel(1);
+    conectar_mando();
+    fijar_mando(SDL_HAT_CENTERED, 0, 0);
+    SDL_Event e{};
+    e.type = SDL_JOYBUTTONDOWN;
+    e.jbutton.button = 7;
+    SDL_PushEvent(&e);
+    guion_.tecla(SDLK_DOWN).tecla(SDLK_RETURN);
+    EXPECT_FALSE(jugar_fotograma());
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
+TEST_F(Partida, BuclePrincipalJuegaHastaElMenu) {
+    teclado_.pulsar(SDL_SCANCODE_RIGHT);
+    Grabadora g(reloj_);
+    g.al_voltear = [&](int vuelta) {
+        // After the third frame Escape is held; the pause menu then leaves the game.
+        if (vuelta == 3) {
+            teclado_.pulsar(SDL_SCANCODE_ESCAPE);
+            g.tecla(SDLK_x).tecla(SDLK_DOWN).tecla(SDLK_RETURN);  // x: dropped by the frame
+        }
+    };
+    const double x0 = G.hpx;
+    bucle_principal();
+    EXPECT_TRUE(g.agotado());
+    EXPECT_EQ(G.hpx, x0 + 3 * HOLE_SPEED);
+}
+
+TEST_F(Partida, F11CambiaLaPantallaYSusRepeticionesNo) {
+    pulsar_tecla(SDLK_F11, 1);
+    EXPECT_TRUE(jugar_fotograma());
+    EXPECT_FALSE(G.fullscreen) << "a key repeat counts as nothing";
+    pulsar_tecla(SDLK_F11);
+    EXPECT_TRUE(jugar_fotograma());
+    EXPECT_TRUE(G.fullscreen);
+    EXPECT_EQ(G.screen->w, 1024);
+    pulsar_tecla(SDLK_F11);
+    EXPECT_TRUE(jugar_fotograma());
+    EXPECT_FALSE(G.fullscreen);
+    EXPECT_EQ(G.screen->w, VENTANA_W);
+}
+
+TEST_F(Partida, ElReinicioDePartidaNuevaDejaCadaCampoEnSuValor) {
+    G.MAPW = 20;  // the last level's size
+    G.MAPH = 16;
+    G.nivel = 7;
+    G.score = 5555;
+    G.vidas = 1;
+    G.objetos_comidos = 12;
+    G.tiempo_total_ms = 80000;
+    G.nivel_start_time = 3;
+    G.hole_growth = 4.0;
+    G.hole_phase = 2.5;
+    G.zoom_factor = 1.0;
+    G.zoom_activo = false;
+    G.next_extra_life = 7000000;
+    G.musica = false;
+    G.modo_juego = MODO_ARCADE;
+    G.monigote = std::make_unique<Monigote>(1.0, 1.0, 1.0, 0.0, 1);
+    G.nemesis = std::make_unique<Nemesis>(1.0, 1.0, 20.0);
+    G.cuadricoptero = std::make_unique<Cuadricoptero>(1.0, 1.0);
+    G.MENSAJES.push_back(std::make_unique<MensajeFlotante>("VIDA EXTRA", 1, 1));
+    reset_estado_global();
+
+    EXPECT_TRUE(G.ENTIDADES.empty());
+    EXPECT_EQ(G.MAPA.ancho(), 20);
+    EXPECT_EQ(G.MAPA.alto(), 16);
+    EXPECT_EQ(G.nivel, 1);
+    EXPECT_EQ(G.score, 0);
+    EXPECT_EQ(G.vidas, 3);
+    EXPECT_EQ(G.objetos_comidos, 0);
+    EXPECT_EQ(G.tiempo_total_ms, 0);
+    EXPECT_LT(tiempo_nivel_actual_ms(), 5);
+    EXPECT_EQ(G.hole_growth, 0.0);
+    EXPECT_EQ(G.hole_phase, 0.0);
+    EXPECT_EQ(G.zoom_factor, 2.0);
+    EXPECT_TRUE(G.zoom_activo);
+    EXPECT_EQ(G.monigote, nullptr);
+    EXPECT_EQ(G.nemesis, nullptr);
+    EXPECT_EQ(G.cuadricoptero, nullptr);
+    EXPECT_EQ(G.HX, 10);
+    EXPECT_EQ(G.HY, 8);
+    EXPECT_EQ(G.hpx, 252.0);
+    EXPECT_EQ(G.hpy, 204.0);
+    EXPECT_EQ(G.MX, -6.0) << "centred on the hole, not clamped";
+    EXPECT_EQ(G.MY, -4.0);
+    // Kept for the run.
+    EXPECT_EQ(G.next_extra_life, 7000000);
+    EXPECT_FALSE(G.musica);
+    EXPECT_EQ(G.modo_juego, MODO_ARCADE);
+    EXPECT_EQ(G.MENSAJES.size(), 1u);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -147,6 +149,23 @@ TEST_F(PruebaRender, LosNivelesPrimosPorEncimaDeSeisLatenEnAmbosModos) {
     dibujar();
     EXPECT_NE(juego(0, 0), (Color{60, 176, 0}));
     EXPECT_EQ(leer_pixel(G.TILE_SUELO_SURFACE.get(), 0, 0), OSCURO);
+    // At 2933 ms (t 1.4665): r = 60 + 40 sin t, g = 140 + 40 sin(t + 2), b = 60 +
+    // 80 sin(t + 4), cut toward zero and kept in 0 .. 255; the light colour adds
+    // 30, 40 and 30.
+    reloj->avanzar(2933 - 3000);
+    dibujar();
+    EXPECT_EQ(juego(0, 0), (Color{99, 127, 1}));
+    EXPECT_EQ(juego(12, 0), (Color{129, 167, 31}));
+}
+
+// Without a floor tile the play field is black under the objects.
+TEST_F(PruebaRender, SinBaldosaElCampoQuedaNegro) {
+    G.TILE_SUELO_SURFACE.reset();
+    objeto(3, 10, 5, 1, 1, lamina(25, 25, ROJO));
+    dibujar();
+    EXPECT_EQ(juego(0, 0), NEGRO);
+    EXPECT_EQ(juego(767, 575), NEGRO);
+    EXPECT_EQ(juego(240, 120), ROJO);
 }
 
 // ---------------------------------------------------------------- hole glyph
@@ -182,6 +201,26 @@ TEST_F(PruebaRender, UnRadioPorDebajoDeUnoNoDibujaNada) {
         dibujar_nucleo(s.get(), 10, 10, radio);
         for (int y = 0; y < 20; ++y)
             for (int x = 0; x < 20; ++x) ASSERT_EQ(leer_pixel(s.get(), x, y), ROJO) << "radius " << radio;
+    }
+}
+
+// Radius 1 is the smallest glyph: one circle of full opacity, 2 × 2 px about the
+// centre; radius 1.9 is the same glyph.
+TEST_F(PruebaRender, ElGlifoMasPequenoEsDeRadioUno) {
+    for (double radio : {1.0, 1.9}) {
+        Superficie s = crear_superficie_opaca(20, 20);
+        rellenar(s.get(), ROJO);
+        dibujar_nucleo(s.get(), 10, 10, radio);
+        int tocados = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) tocados += !(leer_pixel(s.get(), x, y) == ROJO);
+        EXPECT_GT(tocados, 0) << "radius " << radio;
+        EXPECT_LE(tocados, 4) << "radius " << radio;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x)
+                if (x < 9 || x > 10 || y < 9 || y > 10) {
+                    ASSERT_EQ(leer_pixel(s.get(), x, y), ROJO) << x << ", " << y;
+                }
     }
 }
 
@@ -225,6 +264,31 @@ TEST_F(PruebaRender, ElRadioDibujadoNoSigueAlZoomYCreceDurante) {
     }
 }
 
+// The breath, sin(hole_phase) × 3 px, is added before the radius is cut to whole
+// px, in both forms of the radius: growth 0.38 makes the hole 36.95 px, so at
+// phase π/2 the outline ends at 39 px (39.95), and at 3π/2 at 33 (33.95).
+TEST_F(PruebaRender, ElRadioDibujadoRespiraConLaFase) {
+    const double pi = std::acos(-1.0);
+    struct Caso { bool activo; double fase; int radio; };
+    const Caso casos[] = {{false, pi / 2, 39}, {false, 3 * pi / 2, 33}, {true, pi / 2, 39}, {true, 3 * pi / 2, 33}};
+    for (const Caso& c : casos) {
+        G.hpx = 384.0 / 2.0;
+        G.hpy = 288.0 / 2.0;
+        G.zoom_activo = c.activo;
+        G.zoom_factor = 2.0;  // the first zoomed frame: 36 + breath whatever the growth
+        if (!c.activo) {
+            G.zoom_factor = 1.0;
+            G.hpx = 384.0;
+            G.hpy = 288.0;
+        }
+        G.hole_growth = c.activo ? 20.0 : 0.38;
+        G.hole_phase = c.fase;
+        dibujar();
+        EXPECT_EQ(juego(384 - c.radio, 288), NEGRO) << "phase " << c.fase << (c.activo ? " zooming" : "");
+        EXPECT_NE(juego(384 - c.radio - 1, 288), NEGRO) << "phase " << c.fase << (c.activo ? " zooming" : "");
+    }
+}
+
 // ---------------------------------------------------------------- objects
 
 TEST_F(PruebaRender, UnObjetoSeColocaEnLaEsquinaDeSuHuella) {
@@ -254,6 +318,20 @@ TEST_F(PruebaRender, UnaBombaSeCentraEnSuBaldosa) {
     dibujar();
     EXPECT_EQ(juego(480 - 33, 240 - 33), AZUL);
     EXPECT_NE(juego(480 - 34, 240 - 33), AZUL);
+}
+
+// An object drawn unturned stays unturned: the renderer starts no spin.
+TEST_F(PruebaRender, UnObjetoQuietoSigueQuieto) {
+    Entidad& e = objeto(3, 10, 5, 1, 1, lamina(25, 25, ROJO));
+    Entidad& fuera = objeto(3, -100, 5, 1, 1, lamina(25, 25, ROJO));
+    dibujar();
+    EXPECT_FALSE(e.rotando);
+    EXPECT_FALSE(fuera.rotando);
+    reloj->avanzar(123);
+    dibujar();
+    EXPECT_EQ(juego(240, 120), ROJO);
+    EXPECT_EQ(juego(264, 144), ROJO);
+    EXPECT_NE(juego(239, 120), ROJO);
 }
 
 TEST_F(PruebaRender, LosObjetosMuertosOSinImagenNoSeDibujan) {
@@ -300,9 +378,117 @@ TEST_F(PruebaRender, UnObjetoQueGiraRotaSobreElCentroSegunElReloj) {
     EXPECT_EQ(juego(240, 130), AZUL);
     EXPECT_EQ(juego(263, 130), ROJO);
     EXPECT_TRUE(e.rotando) << "the renderer does not stop a spin";
-    e.vel_rot = 0.0;  // floor 0.1: 500 ms give 18°, not a half turn
+}
+
+// The spin's sense and speed: 0.36 × vel degrees per ms of the tick count,
+// counter-clockwise on the display, at least 0.1. At 500 ms a speed of 0 (the
+// floor 0.1) turns the red-left, blue-right square by 18°: the dividing line leans
+// from the centre (252, 132) up to the left, 8 px up it stands at x ≈ 249.5.
+// Unturned it stands at 252, clockwise it would lean right, at 36° it stands at 246.5.
+TEST_F(PruebaRender, ElGiroEsAntihorarioConUnMinimoDeUnaDecima) {
+    Superficie dos = crear_superficie_alfa(24, 24);
+    rellenar_rect(dos.get(), SDL_Rect{0, 0, 12, 24}, ROJO);
+    rellenar_rect(dos.get(), SDL_Rect{12, 0, 12, 24}, AZUL);
+    Entidad& e = objeto(3, 10, 5, 1, 1, std::move(dos));
+    e.rotando = true;
+    struct Caso { double vel; int64_t ms; int x, y; Color color; };
+    const Caso casos[] = {
+        {0.0, 500, 251, 124, AZUL},   // 18°: right of the leaning line
+        {0.0, 500, 248, 124, ROJO},   // not 36°
+        {0.0, 500, 254, 140, ROJO},   // the lower half leans right
+        {-3.0, 500, 251, 124, AZUL},  // a negative speed also turns at the floor
+        {0.05, 500, 251, 124, AZUL},
+        {0.1, 500, 248, 124, ROJO},
+        {0.2, 500, 248, 124, AZUL},   // 36°
+        {0.5, 500, 252, 122, AZUL},   // 90°: the blue right side turned to the top
+        {0.5, 500, 252, 142, ROJO},
+        {1.0, 250, 252, 122, AZUL},   // 90° again: speed × time
+        {2.0, 125, 252, 122, AZUL},
+    };
+    for (const Caso& c : casos) {
+        reloj.reset();  // the old clock puts the real one back when it goes
+        reloj = std::make_unique<RelojFalso>(c.ms);
+        e.vel_rot = c.vel;
+        dibujar();
+        EXPECT_EQ(juego(c.x, c.y), c.color) << "vel " << c.vel << " at " << c.ms << " ms, (" << c.x << ", " << c.y << ")";
+    }
+}
+
+// The bomber, the drone and the floating texts go over the objects, in that
+// order; the bomber and the drone follow the camera and the zoom, the texts
+// neither.
+TEST_F(PruebaRender, BombarderoDronYTextosSobreLosObjetos) {
+    G.MX = 30;
+    G.MY = 20;  // scroll (720, 480)
+    G.zoom_factor = 2.0;
+    // A blue sheet under the whole scene: screen (60, 30) .. (259, 229).
+    objeto(3, 750.0 / 24, 495.0 / 24, 1, 1, lamina(100, 100, AZUL));
+    // Bomber at world (760, 500): reference point (80, 40), 2 px per figure unit.
+    G.monigote = std::make_unique<Monigote>(760.0, 500.0, 1.5, 0.0, 1);
+    // Drone centred at screen (200, 180): body 28 px, propellers 20 px off.
+    G.cuadricoptero = std::make_unique<Cuadricoptero>(0.0, 0.0);
+    G.cuadricoptero->x = 720 + 100;
+    G.cuadricoptero->y = 480 + 90;
     dibujar();
-    EXPECT_EQ(juego(242, 132), ROJO);
+    EXPECT_EQ(juego(95, 60), (Color{200, 200, 200})) << "the column: (80 + 14, 40 + 8) 4 × 20";
+    EXPECT_EQ(juego(93, 60), AZUL);
+    EXPECT_EQ(juego(98, 60), AZUL);
+    EXPECT_EQ(juego(96, 44), (Color{255, 255, 255})) << "the head at (96, 44)";
+    EXPECT_EQ(juego(86, 72), (Color{80, 80, 80})) << "the deck from (84, 68), 24 × 8";
+    EXPECT_EQ(juego(88, 80), NEGRO) << "a wheel";
+    EXPECT_EQ(juego(200, 180), (Color{255, 120, 0})) << "the drone's body";
+    EXPECT_EQ(juego(187, 180), (Color{255, 120, 0}));
+    EXPECT_EQ(juego(185, 180), AZUL);
+    EXPECT_EQ(juego(180, 160), NEGRO) << "a propeller";
+
+    // At zoom 1.0 both shrink about the view's corner: bomber at (40, 20).
+    G.zoom_factor = 1.0;
+    G.ENTIDADES.clear();
+    objeto(3, 720.0 / 24, 480.0 / 24, 1, 1, lamina(200, 200, AZUL));
+    dibujar();
+    EXPECT_EQ(juego(47, 30), (Color{200, 200, 200}));
+    EXPECT_EQ(juego(49, 30), AZUL);
+    EXPECT_EQ(juego(100, 90), (Color{255, 120, 0}));
+    EXPECT_EQ(juego(93, 90), (Color{255, 120, 0})) << "body 14 px at zoom 1";
+    EXPECT_EQ(juego(92, 90), AZUL);
+
+    // A dead bomber and a dead drone are not drawn.
+    G.monigote->vivo = false;
+    G.cuadricoptero->vivo = false;
+    dibujar();
+    EXPECT_EQ(juego(47, 30), AZUL);
+    EXPECT_EQ(juego(100, 90), AZUL);
+}
+
+TEST_F(PruebaRender, LosTextosFlotantesVanEncimaSinCamaraNiZoom) {
+    G.MX = 30;
+    G.MY = 20;
+    G.zoom_factor = 2.0;
+    objeto(3, 720.0 / 24, 480.0 / 24, 1, 1, lamina(200, 200, AZUL));  // screen 0 .. 399
+    G.monigote = std::make_unique<Monigote>(720.0 + 45, 480.0 + 10, 1.5, 0.0, 1);  // (90, 20)
+    // Two texts at one place: the later (green) one hides the earlier.
+    G.MENSAJES.push_back(std::make_unique<MensajeFlotante>("VIDA EXTRA", 100.0, 30.0));
+    G.MENSAJES.push_back(std::make_unique<MensajeFlotante>("VIDA EXTRA", 100.0, 30.0, Color{0, 255, 0}));
+    const MensajeFlotante& m = *G.MENSAJES.back();
+    Superficie t = render_texto(m.font.get(), m.texto, m.color);
+    ASSERT_TRUE(t);
+    const int x0 = 100 - t->w / 2, y0 = 30;
+    int solidos = 0, verdes = 0, del_monigote = 0;
+    dibujar();
+    for (int j = 0; j < t->h; ++j)
+        for (int i = 0; i < t->w; ++i) {
+            if (leer_pixel(t.get(), i, j).a != 255) continue;
+            ++solidos;
+            verdes += juego(x0 + i, y0 + j) == Color{0, 255, 0};
+        }
+    G.MENSAJES.clear();
+    dibujar();
+    for (int j = 0; j < t->h; ++j)
+        for (int i = 0; i < t->w; ++i)
+            if (leer_pixel(t.get(), i, j).a == 255) del_monigote += juego(x0 + i, y0 + j) != AZUL;
+    ASSERT_GT(solidos, 20);
+    EXPECT_EQ(verdes, solidos) << "every solid pixel of the last text shows, at its own place";
+    EXPECT_GT(del_monigote, 5) << "the bomber lies under the text";
 }
 
 // ---------------------------------------------------------------- rival and the rest
@@ -333,6 +519,31 @@ TEST_F(PruebaRender, ElRivalSeDibujaSoloEnArcadeYSinZoomEnElRadio) {
     G.nemesis->muriendo = true;
     dibujar();
     EXPECT_FALSE(hay_rojo_en_fila(240, 0, 767));
+}
+
+// The rival's ring carries noise of up to ±8 px around its radius: with the
+// 2-px line every red pixel lies between 50 and 70 px from the centre, and over
+// a few frames the noise reaches near both ends.
+TEST_F(PruebaRender, ElAnilloDelRivalTieneRuidoDeOchoPixeles) {
+    G.modo_juego = MODO_ARCADE;
+    G.MX = 30;
+    G.MY = 20;
+    G.nemesis = std::make_unique<Nemesis>(1000.0, 600.0, 60.0);  // centre (280, 120)
+    double cerca = 1e9, lejos = 0;
+    for (int i = 0; i < 6; ++i) {
+        dibujar();
+        for (int y = 120 - 80; y <= 120 + 80; ++y)
+            for (int x = 280 - 80; x <= 280 + 80; ++x)
+                if (juego(x, y) == Color{255, 50, 50}) {
+                    const double d = std::hypot(x - 280.0, y - 120.0);
+                    cerca = std::min(cerca, d);
+                    lejos = std::max(lejos, d);
+                }
+    }
+    EXPECT_GE(cerca, 50.0);
+    EXPECT_LT(cerca, 54.0);
+    EXPECT_LE(lejos, 70.0);
+    EXPECT_GT(lejos, 66.0);
 }
 
 TEST_F(PruebaRender, UnRivalDeRadioNuloONegativoNoDibujaNada) {
@@ -497,6 +708,34 @@ TEST_F(PruebaRender, ElHudSaleIgualConLaCacheLlenaYVacia) {
     EXPECT_TRUE(texto_en("4322", "ShareTechMono-regular.ttf", 20, Color{255, 255, 0}, 12, 34, true));
 }
 
+// The panel (inset 4 on the top and left, corner radius 8) and the 3-px border
+// (radius 8 along the edges) at the four corners, where no text reaches: the same
+// pixels as those shapes drawn by hand on the background.
+TEST_F(PruebaRender, EsquinasDelPanelYDelBorde) {
+    dibujar();
+    Superficie ref = crear_superficie_opaca(HUD_W, GAME_H);
+    rellenar(ref.get(), Color{20, 20, 20});
+    rectangulo(ref.get(), SDL_Rect{4, 4, HUD_W - 4, GAME_H - 4}, Color{0, 0, 0}, 0, 8);
+    rectangulo(ref.get(), SDL_Rect{0, 0, HUD_W, GAME_H}, Color{255, 255, 0}, 3, 8);
+    for (auto [x0, y0] : {std::pair{0, 0}, std::pair{HUD_W - 16, 0}, std::pair{0, GAME_H - 16},
+                          std::pair{HUD_W - 16, GAME_H - 16}})
+        for (int y = y0; y < y0 + 16; ++y)
+            for (int x = x0; x < x0 + 16; ++x) ASSERT_EQ(hud(x, y), leer_pixel(ref.get(), x, y)) << x << ", " << y;
+    // Along the edges, away from the corners: border 3 px, one background column
+    // and row on the left and top, the panel from 4.
+    for (int y : {200, 400}) {
+        EXPECT_EQ(hud(2, y), (Color{255, 255, 0}));
+        EXPECT_EQ(hud(3, y), (Color{20, 20, 20}));
+        EXPECT_EQ(hud(4, y), NEGRO);
+        EXPECT_EQ(hud(108, y), NEGRO);
+        EXPECT_EQ(hud(109, y), (Color{255, 255, 0}));
+    }
+    EXPECT_EQ(hud(50, 3), (Color{20, 20, 20}));
+    EXPECT_EQ(hud(50, 2), (Color{255, 255, 0}));
+    EXPECT_EQ(hud(50, 572), NEGRO);
+    EXPECT_EQ(hud(50, 573), (Color{255, 255, 0}));
+}
+
 // ---------------------------------------------------------------- minimap
 
 TEST_F(PruebaRender, ElMinimapaMarcaObjetosYElHoyo) {
@@ -529,6 +768,43 @@ TEST_F(PruebaRender, EnUnMapaPequenoElBordeSeMarca) {
     EXPECT_EQ(hud(87, 502), (Color{255, 200, 0}));
     EXPECT_EQ(hud(24 + 62, 502 + 62), (Color{0, 255, 0}));
     EXPECT_EQ(hud(24 + 62, 502 + 61), NEGRO);
+}
+
+// The hole's pixel is written after every object's, also over one at its place;
+// objects later in the list write over earlier ones at a shared pixel.
+TEST_F(PruebaRender, ElPuntoDelHoyoSeEscribeElUltimo) {
+    objeto(3, 64, 64, 1, 1, nullptr);  // centre 64.5 -> pixel 32, the hole's own
+    G.HX = G.HY = 64;
+    dibujar();
+    EXPECT_EQ(hud(24 + 32, 502 + 32), (Color{0, 255, 0}));
+    G.HX = G.HY = 10;
+    dibujar();
+    EXPECT_EQ(hud(24 + 32, 502 + 32), (Color{255, 200, 0}));
+    EXPECT_EQ(hud(24 + 5, 502 + 5), (Color{0, 255, 0}));
+}
+
+// The best score is the first row of the table as it stands, whatever follows;
+// the panel is the same as with that row alone and differs from the other row's.
+TEST_F(PruebaRender, MejorEsLaPrimeraFilaDeLaTabla) {
+    auto panel_con = [&](std::vector<int64_t> puntos) {
+        G.HIGHSCORES.clear();
+        for (int64_t p : puntos) G.HIGHSCORES.push_back(EntradaHighscore{"ABC", p, 1, 0});
+        dibujar();
+        Superficie copia = crear_superficie_opaca(HUD_W, 100);
+        blit(G.surface_hud.get(), copia.get(), 0, 0);
+        return copia;
+    };
+    auto iguales = [](SDL_Surface* a, SDL_Surface* b) {
+        for (int y = 0; y < a->h; ++y)
+            for (int x = 0; x < a->w; ++x)
+                if (!(leer_pixel(a, x, y) == leer_pixel(b, x, y))) return false;
+        return true;
+    };
+    Superficie dos = panel_con({987, 500});
+    Superficie primera = panel_con({987});
+    Superficie segunda = panel_con({500});
+    EXPECT_TRUE(iguales(dos.get(), primera.get()));
+    EXPECT_FALSE(iguales(dos.get(), segunda.get()));
 }
 
 // ---------------------------------------------------------------- layout and presentation

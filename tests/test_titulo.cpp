@@ -189,6 +189,31 @@ TEST_F(Titulo, ElTemaDelTituloSuenaEnBucleHastaElegir) {
     EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 
+// ---- pacing --------------------------------------------------------------------------------
+
+// The frame clock caps the title at 60 frames a second: with nothing else moving
+// the fake clock, 60 frames after the first take one second (16 or 17 ms each).
+// The attract objects keep coming and falling in meanwhile: within four seconds
+// some reach the hole and are swallowed with a swoosh.
+TEST_F(Titulo, SesentaFotogramasPorSegundoYObjetosQueCaen) {
+    G.sonido_swosh = sonido_mudo();
+    RegistroSonidos sonidos;
+    std::vector<int64_t> tiempos;
+    Volteos volteos([&](int n) {
+        tiempos.push_back(ticks_ms());
+        if (n == 241) encolar({tecla(SDLK_RETURN)});
+    });
+    pantalla_titulo();
+    ASSERT_EQ(tiempos.size(), 241u);
+    for (size_t i = 1; i < tiempos.size(); ++i) {
+        const int64_t d = tiempos[i] - tiempos[i - 1];
+        ASSERT_TRUE(d == 16 || d == 17) << "frame " << i << " took " << d << " ms";
+    }
+    EXPECT_NEAR(static_cast<double>(tiempos[60] - tiempos[0]), 1000.0, 1.0);
+    EXPECT_NEAR(static_cast<double>(tiempos[240] - tiempos[0]), 4000.0, 1.0);
+    EXPECT_GE(sonidos.veces(G.sonido_swosh), 1) << "an object fell into the hole";
+}
+
 // ---- the pages ------------------------------------------------------------------------------
 
 // The high-score heading stands where only it is pure yellow (the title is above,
@@ -295,12 +320,67 @@ TEST_F(Titulo, PrimerFotogramaHoyoYCabecera) {
         const SDL_Rect en_titulo = caja_de_color(titulo.get(), SDL_Rect{0, 0, titulo->w, titulo->h}, AMARILLO);
         const int x = c.w / 2 - titulo->w / 2;
         const int y = static_cast<int>(60 + std::sin(2.0 * t) * 4);
-        const SDL_Rect en_pantalla = caja_de_color(frame.get(), SDL_Rect{0, 0, c.w, c.hy - 2 * c.base}, AMARILLO);
+        // Searched down to just above the hole's outer rim at its largest.
+        const int encima_del_hoyo = c.hy - c.base - c.amplitud - 7;
+        const SDL_Rect en_pantalla = caja_de_color(frame.get(), SDL_Rect{0, 0, c.w, encima_del_hoyo}, AMARILLO);
         EXPECT_EQ(en_pantalla.x, x + en_titulo.x);
         EXPECT_EQ(en_pantalla.y, y + en_titulo.y);
         EXPECT_EQ(en_pantalla.w, en_titulo.w);
         EXPECT_EQ(en_pantalla.h, en_titulo.h);
     }
+}
+
+// The large layout needs the window to match the desktop (1024 × 768 on the dummy
+// driver) in both width and height: a window as wide but lower, or as high but
+// narrower, keeps the window layout (hole at y 308, radius 96 ± 6). In the large
+// layout of a 1024 × 768 display the hole stands at (512, 436) with radius 144 ± 10.
+TEST_F(Titulo, LaDisposicionGrandePideElTamanoDelEscritorio) {
+    struct Caso { int w, h; bool grande; };
+    for (const Caso& c : {Caso{1024, 768, true}, Caso{1024, 700, false}, Caso{960, 768, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h);
+        preparar_pantalla_de_prueba(c.w, c.h);
+        Superficie frame;
+        Volteos volteos([&](int) {
+            frame = copia(G.screen);
+            encolar({tecla(SDLK_RETURN)});
+        });
+        pantalla_titulo();
+        ASSERT_TRUE(frame);
+        const int hx = c.w / 2;
+        // 125 px below the large hole's centre: inside it, and 253 px below the
+        // window hole's centre, far outside that one.
+        const bool negro = leer_pixel(frame.get(), hx, 436 + 125) == Color{0, 0, 0, 255};
+        const Color centro_pequeno = leer_pixel(frame.get(), hx, 308);
+        EXPECT_EQ(negro, c.grande);
+        EXPECT_EQ(centro_pequeno.r, 0);
+    }
+}
+
+// The ring of rays shows in the title frame, from 20 to 66 px beyond the hole's
+// radius: pale pixels (every channel above the floor's) in the upper half of
+// that ring, none nearer or farther.
+TEST_F(Titulo, ElHaloRodeaAlHoyoEnElFotograma) {
+    Superficie frame;
+    double t = 0;
+    Volteos volteos([&](int) {
+        t = static_cast<double>(ticks_ms()) / 1000.0;
+        frame = copia(G.screen);
+        encolar({tecla(SDLK_RETURN)});
+    });
+    pantalla_titulo();
+    ASSERT_TRUE(frame);
+    const double radius = 96 + std::sin(2 * t) * 6;
+    int en_anillo = 0, fuera = 0;
+    for (int y = 308 - 180; y < 308; ++y)
+        for (int x = 440 - 180; x <= 440 + 180; ++x) {
+            const Color p = leer_pixel(frame.get(), x, y);
+            if (p.r < 150 || p.g < 150 || p.b < 150) continue;
+            const double d = std::hypot(x - 440.0, y - 308.0);
+            if (d >= radius + 18 && d <= radius + 68) ++en_anillo;
+            else ++fuera;
+        }
+    EXPECT_GT(en_anillo, 50);
+    EXPECT_EQ(fuera, 0);
 }
 
 TEST_F(Titulo, CadaFotogramaVaALaPantallaActual) {

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <numbers>
 #include <ostream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -211,6 +212,38 @@ TEST_F(PiezasTitulo, HaloSiempreDentroDeSuAnilloYSinEstela) {
     }
 }
 
+// The ring against one drawn straight from its definition, segment by segment,
+// on a transparent layer the size of the display, blended over the same frame.
+TEST_F(PiezasTitulo, HaloComoSuDefinicion) {
+    for (double t : {1.234, 57.89}) {
+        SCOPED_TRACE(t);
+        const HoyoTitulo hoyo{440, 308, 96, 96.0 + 6 * std::sin(2 * t)};
+        Superficie s = lienzo(880, 576, Color{70, 90, 110});
+        Superficie ref = lienzo(880, 576, Color{70, 90, 110});
+        HaloTitulo halo;
+        halo.dibujar(s.get(), t, hoyo);
+
+        Superficie capa = crear_superficie_alfa(880, 576);
+        rellenar(capa.get(), Color{0, 0, 0, 0});
+        const int pulso = static_cast<int>(20 + 10 * std::sin(3.0 * t));
+        for (int i = 0; i < 180; ++i) {
+            const double ang = (i / 180.0) * 2 * PI;
+            const double ruido = std::sin(3.0 * t + 0.25 * i) * 10;
+            const double radio_base = hoyo.radius + pulso + 20 + ruido;
+            const double longitud = 4 + std::sin(5.0 * t + 0.4 * i) * 2;
+            const int x1 = static_cast<int>(hoyo.hx + std::cos(ang) * radio_base);
+            const int y1 = static_cast<int>(hoyo.hy + std::sin(ang) * radio_base);
+            const int x2 = static_cast<int>(hoyo.hx + std::cos(ang) * (radio_base + longitud));
+            const int y2 = static_cast<int>(hoyo.hy + std::sin(ang) * (radio_base + longitud));
+            const int alpha = static_cast<int>(140 + 80 * std::sin(4.0 * t + 0.5 * i));
+            linea(capa.get(), Punto{double(x1), double(y1)}, Punto{double(x2), double(y2)},
+                  Color{240, 255, 240, static_cast<Uint8>(alpha)}, 1);
+        }
+        blit(capa.get(), ref.get(), 0, 0);
+        EXPECT_EQ(diferencia(s.get(), ref.get()), "");
+    }
+}
+
 TEST_F(PiezasTitulo, HaloCortadoEnElBordeDeLaPantalla) {
     Superficie s = lienzo(200, 150, NEGRO);
     HaloTitulo halo;
@@ -225,6 +258,7 @@ TEST_F(PiezasTitulo, ObjetosNuevosEntranPorUnBordeConSuTamano) {
     for (const Caso& c : {Caso{1.0, 12, 28}, Caso{0.5, 6, 14}}) {
         std::set<int> radios;
         std::set<std::string> bordes;
+        std::map<std::string, int> por_borde;
         for (int i = 0; i < 300; ++i) {
             const ObjetoDemo o = crear_objeto_demo(c.scale);
             radios.insert(o.radius);
@@ -239,11 +273,14 @@ TEST_F(PiezasTitulo, ObjetosNuevosEntranPorUnBordeConSuTamano) {
             else if (o.y == 676) borde = "aba", a_lo_largo = o.x, largo = 880;
             ASSERT_FALSE(borde.empty()) << "starts at (" << o.x << ", " << o.y << ")";
             bordes.insert(borde);
+            ++por_borde[borde];
             EXPECT_GE(a_lo_largo, 0);
             EXPECT_LE(a_lo_largo, largo);
             EXPECT_EQ(o.x, std::trunc(o.x));
             EXPECT_EQ(o.y, std::trunc(o.y));
         }
+        for (const auto& [borde, n] : por_borde)
+            EXPECT_NEAR(n, 75, 30) << "one edge in four: " << borde;
         EXPECT_EQ(*radios.begin(), c.rmin);
         EXPECT_EQ(*radios.rbegin(), c.rmax);
         EXPECT_EQ(static_cast<int>(radios.size()), c.rmax - c.rmin + 1);
@@ -263,10 +300,18 @@ TEST_F(PiezasTitulo, UnObjetoNuevoCadaMasDe1200Ms) {
     paso_objetos_demo(demo, s.get(), 6.201, 1.0, hoyo);
     EXPECT_EQ(demo.objetos.size(), 1u);
     EXPECT_EQ(demo.tiempo_ultimo_obj, 6201);
-    reloj.avanzar(600);
-    paso_objetos_demo(demo, s.get(), 6.801, 1.0, hoyo);
-    EXPECT_EQ(demo.objetos.size(), 1u) << "at most one object per 1200 ms";
-    EXPECT_LT(std::hypot(demo.objetos[0].x - 440, demo.objetos[0].y - 308), 700) << "it moved in each frame";
+    // Every frame moves it 2 + 300 / dist px straight at the hole, the distance
+    // taken before the move, whatever time passed between the frames.
+    for (int64_t paso : {600, 17, 1}) {
+        const double x0 = demo.objetos[0].x, y0 = demo.objetos[0].y;
+        const double dx = 440 - x0, dy = 308 - y0, dist = std::hypot(dx, dy);
+        const double vel = 2 + 300 / dist;
+        reloj.avanzar(paso);
+        paso_objetos_demo(demo, s.get(), reloj.ahora() / 1000.0, 1.0, hoyo);
+        ASSERT_EQ(demo.objetos.size(), 1u) << "at most one object per 1200 ms";
+        EXPECT_DOUBLE_EQ(demo.objetos[0].x, x0 + dx / dist * vel) << "after " << paso << " ms";
+        EXPECT_DOUBLE_EQ(demo.objetos[0].y, y0 + dy / dist * vel) << "after " << paso << " ms";
+    }
 
     // A visit starts with the spawn clock at 0: its first frame past 1200 ms spawns.
     RelojFalso temprano(1200);
@@ -286,6 +331,20 @@ ObjetoDemo objeto_en(double x, double y, int radio = 10, Color c = Color{255, 0,
     o.surf = crear_superficie_alfa(3 * radio, 3 * radio);
     rellenar(o.surf.get(), c);
     return o;
+}
+
+// The speed divides by the distance, but never by less than 1 px: an object
+// 0.9 px from the centre of a hole of radius 1 (reach 0.7) jumps 2 + 300 px.
+TEST_F(PiezasTitulo, LaVelocidadNoDivideEntreMenosDeUnPixel) {
+    RelojFalso reloj(100);
+    Superficie s = lienzo(880, 576, NEGRO);
+    ObjetosDemo demo;
+    demo.objetos.push_back(objeto_en(440 - 0.9, 308));
+    demo.objetos.push_back(objeto_en(440, 308 - 1.5));
+    paso_objetos_demo(demo, s.get(), 0.0, 1.0, HoyoTitulo{440, 308, 1, 1.0});
+    ASSERT_EQ(demo.objetos.size(), 2u);
+    EXPECT_DOUBLE_EQ(demo.objetos[0].x, 440 - 0.9 + 302);
+    EXPECT_DOUBLE_EQ(demo.objetos[1].y, 308 - 1.5 + 202);
 }
 
 TEST_F(PiezasTitulo, AbsorcionAlSieteDecimosDelRadio) {
@@ -332,17 +391,103 @@ TEST_F(PiezasTitulo, ObjetoDibujadoPorSuEsquinaTruncadaHaciaCero) {
 }
 
 TEST_F(PiezasTitulo, TodosGiranJuntosSegunElTiempo) {
-    // 60 degrees per second, counter-clockwise: at t = 1.5 s a quarter turn.
+    // 60 degrees per second, counter-clockwise on the display: the blue top edge
+    // of a 30 px square turns to the left side at t = 1.5 s and to the bottom at
+    // t = 3 s. The object moves first to x 102.88 (2 + 300 / 340 px), so its box's
+    // corner is at (92, 298) and the box is 30 px a side at these angles.
+    struct Caso { double t; SDL_Rect azul; const char* donde; };
+    const Caso casos[] = {
+        {0.0, {92, 298, 30, 5}, "top"},
+        {1.5, {92, 298, 5, 30}, "left"},
+        {3.0, {92, 323, 30, 5}, "bottom"},
+        {4.5, {117, 298, 5, 30}, "right"},
+        {7.5, {92, 298, 5, 30}, "left again after a full turn"},
+    };
+    for (const Caso& c : casos) {
+        RelojFalso reloj(100);
+        Superficie s = lienzo(880, 576, NEGRO);
+        ObjetosDemo demo;
+        ObjetoDemo o = objeto_en(100, 308);
+        rellenar_rect(o.surf.get(), SDL_Rect{0, 0, 30, 5}, Color{0, 0, 255});  // a blue top edge
+        demo.objetos.push_back(std::move(o));
+        paso_objetos_demo(demo, s.get(), c.t, 1.0, HoyoTitulo{440, 308, 96, 96.0});
+        const SDL_Rect azul = caja_de_color(s.get(), SDL_Rect{0, 0, 880, 576}, Color{0, 0, 255});
+        EXPECT_EQ(azul.x, c.azul.x) << "t " << c.t << ": " << c.donde;
+        EXPECT_EQ(azul.y, c.azul.y) << "t " << c.t << ": " << c.donde;
+        EXPECT_EQ(azul.w, c.azul.w) << "t " << c.t << ": " << c.donde;
+        EXPECT_EQ(azul.h, c.azul.h) << "t " << c.t << ": " << c.donde;
+    }
+}
+
+// The reach is 0.7 of the radius of this frame, pulse included, not of the mean
+// radius: with a mean of 96 and the pulse at 102, an object 71 px from the
+// centre falls in (71.4), one at 72 comes on.
+TEST_F(PiezasTitulo, LaAbsorcionSigueAlRadioQueLate) {
     RelojFalso reloj(100);
+    G.sonido_swosh = sonido_mudo();
     Superficie s = lienzo(880, 576, NEGRO);
     ObjetosDemo demo;
-    ObjetoDemo o = objeto_en(100, 308);
-    rellenar_rect(o.surf.get(), SDL_Rect{0, 0, 30, 5}, Color{0, 0, 255});  // a blue top edge
-    demo.objetos.push_back(std::move(o));
-    paso_objetos_demo(demo, s.get(), 1.5, 1.0, HoyoTitulo{440, 308, 96, 96.0});
-    const SDL_Rect azul = caja_de_color(s.get(), SDL_Rect{0, 0, 880, 576}, Color{0, 0, 255});
-    EXPECT_EQ(azul.w, 5) << "the top edge turned to the left side";
-    EXPECT_EQ(azul.h, 30);
+    demo.objetos.push_back(objeto_en(440 - 71, 308));
+    demo.objetos.push_back(objeto_en(440, 308 + 72));
+    paso_objetos_demo(demo, s.get(), 0.0, 1.0, HoyoTitulo{440, 308, 96, 102.0});
+    ASSERT_EQ(demo.objetos.size(), 1u);
+    EXPECT_EQ(demo.objetos[0].x, 440);
+    EXPECT_DOUBLE_EQ(demo.objetos[0].y, 308 + 72 - (2 + 300 / 72.0));
+    EXPECT_EQ(veces_sonando(G.sonido_swosh), 1);
+    // The ring: radius trunc(0.15 × 102) = 15, its 1-px line just inside it.
+    EXPECT_TRUE(mismo_rgb(leer_pixel(s.get(), 440 + 14, 308), Color{120, 120, 120}));
+    EXPECT_TRUE(mismo_rgb(leer_pixel(s.get(), 440 + 15, 308), NEGRO));
+    EXPECT_TRUE(mismo_rgb(leer_pixel(s.get(), 440 + 13, 308), NEGRO));
+}
+
+// Every key press, every hat motion (the centre too), every motion of axis 1 and
+// every button brings the menu page back and restarts its time; releases, repeats
+// and other axes do nothing at all.
+TEST_F(PiezasTitulo, QueEntradasDevuelvenElMenu) {
+    struct Caso { const char* nombre; SDL_Event e; bool reinicia; int seleccion; };
+    const Caso casos[] = {
+        {"key up", tecla(SDLK_UP), true, 0},
+        {"w", tecla(SDLK_w), true, 0},
+        {"down", tecla(SDLK_DOWN), true, 2},
+        {"s", tecla(SDLK_s), true, 2},
+        {"escape", tecla(SDLK_ESCAPE), true, 1},
+        {"key repeat", tecla(SDLK_DOWN, 1), false, 1},
+        {"key release", soltar(SDLK_DOWN), false, 1},
+        {"hat centre", hat(SDL_HAT_CENTERED), true, 1},
+        {"hat right", hat(SDL_HAT_RIGHT), true, 1},
+        {"hat up", hat(SDL_HAT_UP), true, 0},
+        {"hat left-down", hat(SDL_HAT_LEFTDOWN), true, 2},
+        {"axis 1 at rest", eje(1, 0.1), true, 1},
+        {"axis 1 at 0.5", eje(1, 0.5), true, 1},
+        {"axis 1 at -0.5", eje(1, -0.5), true, 1},
+        {"axis 1 down", eje(1, 0.51), true, 2},
+        {"axis 1 up", eje(1, -0.51), true, 0},
+        {"axis 0", eje(0, 0.9), false, 1},
+        {"axis 2", eje(2, -0.9), false, 1},
+        {"button release", boton(3, false), false, 1},
+    };
+    RelojFalso reloj(30000);
+    for (const Caso& c : casos) {
+        MenuTitulo menu;
+        menu.seleccion = 1;
+        menu.modo_attract = PaginaTitulo::highscores;
+        menu.tiempo_inicio = 12345;
+        atender_evento_titulo(menu, c.e);
+        EXPECT_EQ(menu.modo_attract == PaginaTitulo::titulo, c.reinicia) << c.nombre;
+        EXPECT_EQ(menu.tiempo_inicio, c.reinicia ? 30000 : 12345) << c.nombre;
+        EXPECT_EQ(menu.seleccion, c.seleccion) << c.nombre;
+        EXPECT_TRUE(menu.mostrando) << c.nombre;
+    }
+    // A button activates, from either page, after the page reset.
+    MenuTitulo menu;
+    menu.seleccion = 1;
+    menu.modo_attract = PaginaTitulo::highscores;
+    atender_evento_titulo(menu, boton(7));
+    EXPECT_FALSE(menu.mostrando);
+    EXPECT_EQ(menu.modo_seleccionado, MODO_ARCADE);
+    EXPECT_EQ(G.modo_juego, MODO_ARCADE);
+    EXPECT_EQ(menu.modo_attract, PaginaTitulo::titulo);
+    EXPECT_EQ(menu.tiempo_inicio, 30000);
 }
 
 // ---- header and pages ------------------------------------------------------------------
@@ -405,11 +550,12 @@ TEST_F(PaginasDelTitulo, MenuBajoElHoyoConLaEntradaElegida) {
 
 TEST_F(PaginasDelTitulo, MenuSubeHastaCaberEnUnaPantallaBaja) {
     // Fullscreen at 1366 × 768: below a hole of radius 154 the 180-px panel would
-    // start at 650 and end past the bottom; it ends at the bottom edge instead.
-    // At 1920 × 1080 it hangs 60 px below the hole as usual.
+    // start at 650 and end past the bottom; it ends 10 px above the bottom edge
+    // instead. At 1920 × 1080 it hangs 60 px below the hole as usual (702 + 180
+    // leaves 198 below it).
     struct Caso { int w, h, hy; int panel_y; };
-    for (const Caso& c : {Caso{1366, 768, 436, 588}, Caso{1024, 768, 436, 588}, Caso{880, 576, 404, 396},
-                          Caso{1920, 1080, 488, 702}}) {
+    for (const Caso& c : {Caso{1366, 768, 436, 578}, Caso{1024, 768, 436, 578}, Caso{880, 576, 404, 386},
+                          Caso{1920, 1080, 488, 702}, Caso{1920, 900, 496, 710}, Caso{1920, 900, 497, 710}}) {
         SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h);
         G.SCREEN_W = c.w;
         G.SCREEN_H = c.h;
@@ -426,6 +572,17 @@ TEST_F(PaginasDelTitulo, MenuSubeHastaCaberEnUnaPantallaBaja) {
         EXPECT_GE(salir.y, c.panel_y + 29 + 92);
         EXPECT_LE(salir.y + salir.h, c.panel_y + 180);
     }
+}
+
+TEST_F(PaginasDelTitulo, MenuDeLaVentanaNoSubeAunqueSalgaPorAbajo) {
+    // In the window the panel keeps its place below the hole, even when a big
+    // pulse pushes its bottom past the edge: 308 + 120 + 60 = 488, ending at 588.
+    PaginasTitulo paginas(false, 1.0);
+    Superficie s = fondo();
+    paginas.dibujar_menu(s.get(), HoyoTitulo{440, 308, 96, 120.0}, 0);
+    EXPECT_NEAR(leer_pixel(s.get(), 260, 488).r, 115, 1) << "the panel's top-left pixel";
+    EXPECT_EQ(leer_pixel(s.get(), 260, 487).r, 255);
+    EXPECT_NEAR(leer_pixel(s.get(), 260, 575).r, 115, 1);
 }
 
 void registrar_filas(int n) {

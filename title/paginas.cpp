@@ -20,6 +20,7 @@ constexpr Color GRIS_AVISO{180, 180, 180};
 constexpr Color BLANCO{255, 255, 255};
 constexpr Color FONDO_MENU{0, 0, 0, 140};
 constexpr Color FONDO_RECORDS{0, 0, 0, 160};
+constexpr int MARGEN_INFERIOR_MENU = 10;  // px left below a menu panel that had to rise
 
 int mitad(int v) { return static_cast<int>(div_piso(v, 2)); }
 
@@ -72,12 +73,12 @@ void PaginasTitulo::dibujar_menu(SDL_Surface* destino, const HoyoTitulo& hoyo, i
     }
 
     // The panel hangs a fixed gap below the hole's edge and follows its breathing.
-    // A fullscreen display under about 840 px high has no room for it there (at 768
+    // A fullscreen display under about 850 px high has no room for it there (at 768
     // "SALIR" would fall off the bottom, at 576 the whole menu): it then rises just
-    // enough to end at the bottom edge.
+    // enough to end 10 px above the bottom edge. The window keeps it below the hole.
     const int panel_x = mitad(G.SCREEN_W) - mitad(m.panel_w);
-    const double panel_y = std::min(hoyo.hy + hoyo.radius + escalado(60, scale_),
-                                    static_cast<double>(G.SCREEN_H - m.panel_h));
+    double panel_y = hoyo.hy + hoyo.radius + escalado(60, scale_);
+    if (fullscreen_) panel_y = std::min(panel_y, static_cast<double>(G.SCREEN_H - m.panel_h - MARGEN_INFERIOR_MENU));
     blit(menu_->panel.get(), destino, panel_x, a_px(panel_y));
 
     const int menu_total_h = static_cast<int>(OPCIONES_TITULO.size()) * m.line_height;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game starts fullscreen with its caption, and ends cleanly on SIGTERM; with
-# no audio device it stops at once with status 1 and a message.
+# no audio device, or no display to open, it stops at once with status 1 and a
+# message.
 source "$(dirname "$0")/comun.sh"
 JUEGO=$1
 
@@ -14,9 +15,15 @@ geom=$(xdotool getwindowgeometry "$id" | sed -n 's/.*Geometry: //p')
 terminar_juego_con_exito
 
 # An audio device that cannot open is fatal: status 1 and a report on stderr.
-estado=0
-SDL_AUDIODRIVER=nonexistent ASAN_OPTIONS=detect_leaks=0 timeout 20 "$JUEGO" \
-    >"$DIR_TMP/salida2.txt" 2>"$DIR_TMP/errores2.txt" || estado=$?
-[ "$estado" -eq 1 ] || fallar "status $estado with no audio device"
-grep -q "audio" "$DIR_TMP/errores2.txt" || fallar "no report on stderr: $(cat "$DIR_TMP/errores2.txt")"
+fallo_de_arranque "$JUEGO" "audio" 20 nonexistent
+
+# No display: none named, or one that no server answers. SDL would fall back to a
+# driver that shows nothing; the game refuses it within a few seconds.
+sin_pantalla() {
+    fallo_de_arranque "$JUEGO" "No se pudo abrir ninguna pantalla" 5
+}
+(unset DISPLAY; sin_pantalla)
+libre=$(( ${DISPLAY#:} + 500 ))
+while [ -e "/tmp/.X11-unix/X$libre" ] || [ -e "/tmp/.X$libre-lock" ]; do libre=$((libre + 1)); done
+DISPLAY=:$libre sin_pantalla
 echo "arranque: OK"

@@ -5,7 +5,7 @@ set -euo pipefail
 unset SDL_VIDEODRIVER  # the real X server, not the dummy driver of the unit tests
 
 DIR_TMP=$(mktemp -d)
-PID_X="" PID_WM="" PID_JUEGO=""
+PID_X="" PID_WM="" PID_JUEGO="" ESTADO=""
 
 limpiar() {
     for p in $PID_JUEGO $PID_WM $PID_X; do kill "$p" 2>/dev/null || true; done
@@ -16,18 +16,15 @@ trap limpiar EXIT
 
 fallar() { echo "FALLO: $*" >&2; exit 1; }
 
-# Starts Xvfb on a free display with openbox on it.
+# Starts Xvfb on a display it picks itself (so runs side by side never share one),
+# with openbox on it.
 iniciar_x() {
-    local tam=$1
-    for n in $(seq 91 140); do
-        if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-            Xvfb ":$n" -screen 0 "${tam}x24" -nolisten tcp >"$DIR_TMP/xvfb.log" 2>&1 &
-            PID_X=$!
-            export DISPLAY=":$n"
-            break
-        fi
-    done
-    [ -n "$PID_X" ] || fallar "no free X display"
+    local tam=$1 n=""
+    Xvfb -displayfd 3 -screen 0 "${tam}x24" -nolisten tcp 3>"$DIR_TMP/display" >"$DIR_TMP/xvfb.log" 2>&1 &
+    PID_X=$!
+    for _ in $(seq 100); do n=$(cat "$DIR_TMP/display"); [ -n "$n" ] && break; sleep 0.1; done
+    [ -n "$n" ] || fallar "Xvfb did not start: $(cat "$DIR_TMP/xvfb.log")"
+    export DISPLAY=":$n"
     for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
     xdpyinfo >/dev/null 2>&1 || fallar "Xvfb did not start"
     openbox >"$DIR_TMP/openbox.log" 2>&1 &
@@ -35,12 +32,69 @@ iniciar_x() {
     sleep 0.5
 }
 
-# Starts the game with the given audio driver; its stdout/stderr go to files.
+# Starts the game with the given audio driver; its stdout/stderr go to files
+# (SALIDA_JUEGO, when set, names where stdout goes instead; "cerrada" closes it).
 iniciar_juego() {
-    local binario=$1 audio=${2:-dummy}
-    SDL_AUDIODRIVER=$audio ASAN_OPTIONS=detect_leaks=0 "$binario" \
-        >"$DIR_TMP/salida.txt" 2>"$DIR_TMP/errores.txt" &
+    local binario=$1 audio=${2:-dummy} salida=${SALIDA_JUEGO:-$DIR_TMP/salida.txt}
+    if [ "$salida" = cerrada ]; then
+        SDL_AUDIODRIVER=$audio ASAN_OPTIONS=detect_leaks=0 "$binario" >&- 2>"$DIR_TMP/errores.txt" &
+    else
+        SDL_AUDIODRIVER=$audio ASAN_OPTIONS=detect_leaks=0 "$binario" >"$salida" 2>"$DIR_TMP/errores.txt" &
+    fi
     PID_JUEGO=$!
+}
+
+# A private copy of the game beside its assets (hard links where it can), to remove
+# or damage an asset without touching the build: prints the copy's executable.
+copiar_juego() {
+    local binario=$1 dir
+    dir=$(mktemp -d "$DIR_TMP/juego.XXXX")
+    for f in "$binario" "$(dirname "$binario")"/*.{ttf,png,mp3}; do
+        cp -l "$f" "$dir/" 2>/dev/null || cp "$f" "$dir/"
+    done
+    echo "$dir/$(basename "$binario")"
+}
+
+# Replaces a file of a game copy by a new one (never writing through a hard link).
+reemplazar() { rm -f "$1"; cat >"$1"; }
+
+# Damages a TrueType font in place: its header and tables stay where they were, but
+# the glyph outlines and metrics are zeroed, so it opens and draws nothing.
+danar_fuente() {
+    local f=$1 copia n i o tag off len
+    copia=$(mktemp "$DIR_TMP/fuente.XXXX"); cp "$f" "$copia"
+    n=$((16#$(xxd -s 4 -l 2 -p "$copia")))
+    for ((i = 0; i < n; i++)); do
+        o=$((12 + 16 * i))
+        tag=$(dd if="$copia" bs=1 skip=$o count=4 2>/dev/null)
+        [ "$tag" = glyf ] || [ "$tag" = hmtx ] || continue
+        off=$((16#$(xxd -s $((o + 8)) -l 4 -p "$copia"))); len=$((16#$(xxd -s $((o + 12)) -l 4 -p "$copia")))
+        dd if=/dev/zero of="$copia" bs=1 seek="$off" count="$len" conv=notrunc 2>/dev/null
+    done
+    reemplazar "$f" <"$copia"
+}
+
+# Waits up to $2 seconds for the game to end; its exit status goes to ESTADO.
+esperar_fin() {
+    local que=$1 limite=$2
+    for _ in $(seq $((limite * 10))); do kill -0 "$PID_JUEGO" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$PID_JUEGO" 2>/dev/null && fallar "$que: the game still runs after ${limite} s"
+    ESTADO=0
+    wait "$PID_JUEGO" || ESTADO=$?
+    PID_JUEGO=""
+}
+
+# Checks that the game still runs (play goes on).
+sigue_vivo() { kill -0 "$PID_JUEGO" 2>/dev/null || fallar "$1: the game ended; stderr: $(cat "$DIR_TMP/errores.txt")"; }
+
+# Runs the game (audio driver $4, dummy by default) to a start-up failure: status 1
+# within $3 seconds and the stderr message matching the pattern $2.
+fallo_de_arranque() {
+    local binario=$1 patron=$2 limite=${3:-15} audio=${4:-dummy}
+    iniciar_juego "$binario" "$audio"
+    esperar_fin "$patron" "$limite"
+    [ "$ESTADO" -eq 1 ] || fallar "status $ESTADO, not 1, expecting \"$patron\"; stderr: $(cat "$DIR_TMP/errores.txt")"
+    grep -q -- "$patron" "$DIR_TMP/errores.txt" || fallar "stderr does not say \"$patron\": $(cat "$DIR_TMP/errores.txt")"
 }
 
 # Waits for the game's window; prints its X id.
@@ -58,12 +112,17 @@ esperar_ventana() {
 # Ends the game with SIGTERM and checks that it exits with status 0 in time.
 terminar_juego_con_exito() {
     kill -TERM "$PID_JUEGO"
-    local estado=0
-    for _ in $(seq 100); do kill -0 "$PID_JUEGO" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$PID_JUEGO" 2>/dev/null && fallar "the game did not end after SIGTERM"
-    wait "$PID_JUEGO" || estado=$?
-    PID_JUEGO=""
-    [ "$estado" -eq 0 ] || fallar "exit status $estado after SIGTERM; stderr: $(cat "$DIR_TMP/errores.txt")"
+    esperar_fin "SIGTERM" 10
+    [ "$ESTADO" -eq 0 ] || fallar "exit status $ESTADO after SIGTERM; stderr: $(cat "$DIR_TMP/errores.txt")"
+}
+
+# Splash, then the title; `entrar_en MODO` picks "MODO SOLITARIO" or "MODO ARCADE"
+# and waits for the level-start zoom to settle.
+esperar_titulo() { sleep 3; }   # the splash lasts 1.9 s
+entrar_en() {
+    esperar_titulo
+    case $1 in solitario) tecla Return ;; arcade) tecla Down Return ;; esac
+    sleep 4                      # the level-start zoom takes 100 frames
 }
 
 tecla() { xdotool key --delay 80 "$@"; }
@@ -98,3 +157,29 @@ alcance_negro() {
         }
         END { print tramo(0, -1), tramo(0, 1), tramo(1, -1), tramo(1, 1) }'
 }
+
+# How many pixels of a rectangle of the screen (WxH+X+Y) have exactly the colour
+# RRGGBB (hex).
+contar_color() { import -window root -crop "$1" -depth 8 txt:- | grep -ci "#$2 "; }
+
+# Retries a check (a command) every 0.3 s for up to $1 seconds; fails with $2.
+esperar_que() {
+    local limite=$1 que=$2; shift 2
+    for _ in $(seq $((limite * 10 / 3))); do "$@" && return 0; sleep 0.3; done
+    "$@" || fallar "$que"
+}
+
+# Over 100 ms blocks of the raw 16-bit stereo PCM of file $1 between byte offsets
+# $2 and $3: prints "loud total differ" — the blocks whose peak reaches 1000, all
+# the blocks, and the frames whose left and right samples differ.
+sonido() {
+    local desde=$(($2 / 4 * 4)) hasta=$3
+    tail -c +$((desde + 1)) "$1" | head -c $((hasta - desde)) | od -An -v -td2 -w4 |
+        awk '{ a = $1 < 0 ? -$1 : $1; b = $2 < 0 ? -$2 : $2; m = a > b ? a : b
+               if (m > pico) pico = m; if ($1 != $2) dif++
+               if (++n == 4410) { tot++; if (pico >= 1000) alto++; n = 0; pico = 0 } }
+             END { print alto + 0, tot + 0, dif + 0 }'
+}
+
+# Closes the focused window as a user would, through the window manager (Alt+F4).
+cerrar_con_alt_f4() { xdotool key --clearmodifiers alt+F4; }

@@ -10,9 +10,8 @@ JUEGO=$1
 iniciar_x 880x576
 iniciar_juego "$JUEGO"
 id=$(esperar_ventana)
-sleep 3                      # the splash lasts 1.9 s
-tecla Return                 # "MODO SOLITARIO"
-sleep 5                      # the level-start zoom takes 100 frames
+entrar_en solitario
+sleep 1
 
 # The hole's dark rim is centred on play-field (396, 300). An object may touch the
 # rim on one side and lengthen the dark run there, but never shorten one: so the
@@ -50,7 +49,7 @@ tecla Escape; sleep 0.5
 tecla Down Return; sleep 0.8
 splash=$(pixel 20 20)
 [ "$splash" != "0,0,0" ] || fallar "no splash after leaving the game"
-sleep 3
+esperar_titulo
 tecla Return; sleep 2      # the title answers: a new game starts
 terminar_juego_con_exito
 echo "partida: OK"

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# A missing or damaged asset of each kind the game cannot do without (a font, the
+# logo, the title track) ends it with status 1 and a message naming the file; a
+# missing level track only prints its two-line report, and play goes on, also when
+# nobody reads standard output.
+source "$(dirname "$0")/comun.sh"
+JUEGO=$1
+
+iniciar_x 880x576
+BASURA=$DIR_TMP/basura
+head -c 20000 /dev/urandom >"$BASURA"
+
+# Each case on a fresh copy of the game: the asset, and what is done to it.
+for caso in "ShareTechMono-regular.ttf falta" "ShareTechMono-regular.ttf danada" \
+            "logotipo.png falta" "logotipo.png basura" \
+            "musica_portada.mp3 falta" "musica_portada.mp3 basura"; do
+    read -r archivo dano <<<"$caso"
+    copia=$(copiar_juego "$JUEGO")
+    case $dano in
+        falta) rm "$(dirname "$copia")/$archivo" ;;
+        danada) danar_fuente "$(dirname "$copia")/$archivo" ;;
+        basura) reemplazar "$(dirname "$copia")/$archivo" <"$BASURA" ;;
+    esac
+    fallo_de_arranque "$copia" "$archivo" 20
+done
+
+# The first arcade level's track missing: the report on standard output, then play.
+copia=$(copiar_juego "$JUEGO")
+rm "$(dirname "$copia")/tema1.mp3"
+juega_sin_pista() {
+    iniciar_juego "$copia"
+    esperar_ventana >/dev/null
+    ${ANTES_DE_JUGAR:-true}
+    entrar_en arcade
+    sigue_vivo "$1"
+    # The level clock in the HUD keeps running.
+    local antes
+    antes=$(huella 60x22+808+202)
+    sleep 1.2
+    [ "$(huella 60x22+808+202)" != "$antes" ] || fallar "$1: the level clock stopped"
+    terminar_juego_con_exito
+}
+juega_sin_pista "report read"
+[ "$(sed -n 1p "$DIR_TMP/salida.txt")" = "[ERROR] No se pudo cargar la música: tema1.mp3" ] ||
+    fallar "first report line: $(sed -n 1p "$DIR_TMP/salida.txt")"
+[ -n "$(sed -n 2p "$DIR_TMP/salida.txt")" ] || fallar "no second report line (the mixer's error)"
+
+# Standard output closed.
+SALIDA_JUEGO=cerrada juega_sin_pista "stdout closed"
+
+# Standard output a pipe whose one reader goes away before the report.
+mkfifo "$DIR_TMP/tubo"
+sleep 60 <"$DIR_TMP/tubo" &
+LECTOR=$!
+quitar_lector() { kill "$LECTOR"; wait "$LECTOR" 2>/dev/null || true; }
+SALIDA_JUEGO=$DIR_TMP/tubo ANTES_DE_JUGAR=quitar_lector juega_sin_pista "stdout a pipe nobody reads"
+echo "activos: OK"

@@ -1,0 +1,227 @@
+#pragma once
+// Shared ground for the play-loop tests: a quiet level, a virtual controller, and a
+// recorder that writes down what the player would see and hear, in order.
+#include "core/estado_global.h"
+#include "core/partida.h"
+#include "platform/dibujo.h"
+#include "platform/rutas.h"
+#include "render/suelo.h"
+#include "tests/entorno.h"
+#include "tests/guion.h"
+#include "world/mundo.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+class Partida : public PruebaConEstado {
+protected:
+    void SetUp() override {
+        PruebaConEstado::SetUp();
+        preparar_pantalla_de_prueba();
+        G.TILE_SUELO_SURFACE = generar_tile_suelo();
+        nivel_tranquilo(MODO_SOLITARIO);
+        vaciar_eventos();
+    }
+    void TearDown() override {
+        if (mando_) {
+            G.joystick.reset();
+            SDL_JoystickDetachVirtual(indice_mando_);
+        }
+        vaciar_eventos();
+        Mix_HaltMusic();
+        Mix_HaltChannel(-1);
+        PruebaConEstado::TearDown();
+    }
+
+    // A level on a 128 × 128 map with the hole at its centre and one stone far
+    // away that keeps the level open; the zoom has already settled.
+    void nivel_tranquilo(ModoJuego modo) {
+        G.modo_juego = modo;
+        G.MAPW = G.MAPH = 128;
+        G.MAPA = Mapa(128, 128);
+        G.ENTIDADES.clear();
+        poner_objeto(1, 2, 2);
+        G.zoom_activo = false;
+        G.zoom_factor = 1.0;
+        G.HX = G.HY = 64;
+        G.hpx = G.hpy = 1548.0;
+    }
+
+    Entidad& poner_objeto(int id, int x, int y, int w = 1, int h = 1) {
+        G.ENTIDADES.push_back(std::make_unique<Entidad>(id, x, y, w, h));
+        marcar_entidad(*G.ENTIDADES.back());
+        return *G.ENTIDADES.back();
+    }
+
+    // Ten short, distinct sounds in the record's sound fields, so that every play
+    // of one of them reaches the recorders.
+    void sonidos_de_prueba() {
+        int n = 1;
+        for (Sonido* s : {&G.sonido_swosh, &G.sonido_pulso, &G.sonido_nemesis, &G.sonido_comer_objeto,
+                          &G.sonido_bonus, &G.sonido_zumbido, &G.sonido_ping, &G.sonido_bonus_cuadri,
+                          &G.sonido_vida_extra, &G.sonido_chispa})
+            *s = Sonido::desde_muestras(std::vector<int16_t>(static_cast<size_t>(200 * n++), 0));
+    }
+
+    SDL_Joystick* conectar_mando() {
+        indice_mando_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 16, 1);
+        EXPECT_GE(indice_mando_, 0) << SDL_GetError();
+        mando_ = SDL_JoystickOpen(indice_mando_);
+        G.joystick.reset(mando_);
+        return mando_;
+    }
+
+    void fijar_mando(Uint8 hat, Sint16 eje_x, Sint16 eje_y) {
+        SDL_JoystickSetVirtualHat(mando_, 0, hat);
+        SDL_JoystickSetVirtualAxis(mando_, 0, eje_x);
+        SDL_JoystickSetVirtualAxis(mando_, 1, eje_y);
+        SDL_PumpEvents();
+        vaciar_eventos();
+    }
+
+    // Steps of 8 px the hole made along each axis in one frame.
+    std::pair<int, int> pasos_en_un_fotograma() {
+        const double x0 = G.hpx, y0 = G.hpy;
+        EXPECT_TRUE(jugar_fotograma());
+        return {static_cast<int>((G.hpx - x0) / HOLE_SPEED), static_cast<int>((G.hpy - y0) / HOLE_SPEED)};
+    }
+
+    RelojFalso reloj_{1000, 1};
+    TecladoFalso teclado_;
+    GuionDeEventos guion_;
+    SDL_Joystick* mando_ = nullptr;
+    int indice_mando_ = -1;
+};
+
+// A copy of the display as it is now.
+inline Superficie copia_de_pantalla() {
+    return Superficie(exigir(SDL_ConvertSurface(G.screen, G.screen->format, 0), "SDL_ConvertSurface"));
+}
+
+// Pixels where two surfaces of the same size differ.
+inline int pixeles_distintos(SDL_Surface* a, SDL_Surface* b) {
+    if (a->w != b->w || a->h != b->h) return a->w * a->h;
+    int n = 0;
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x) {
+            const Color p = leer_pixel(a, x, y), q = leer_pixel(b, x, y);
+            if (p.r != q.r || p.g != q.g || p.b != q.b) ++n;
+        }
+    return n;
+}
+
+// What the display shows, in a word: one colour over the whole surface, or a picture.
+inline std::string describir_pantalla() {
+    SDL_Surface* s = G.screen;
+    const Color c = leer_pixel(s, 0, 0);
+    if (SDL_LockSurface(s) != 0) return "?";
+    bool uniforme = s->format->BytesPerPixel == 4;
+    const auto* p0 = static_cast<const Uint8*>(s->pixels);
+    Uint32 primero;
+    std::memcpy(&primero, p0, 4);
+    for (int y = 0; uniforme && y < s->h; ++y) {
+        const auto* fila = p0 + static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            Uint32 v;
+            std::memcpy(&v, fila + 4 * x, 4);
+            if (v != primero) {
+                uniforme = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(s);
+    if (!uniforme) return "voltear dibujo";
+    std::ostringstream o;
+    o << "voltear " << c;
+    return o.str();
+}
+
+// Names the effects a recorder hears: the record's own sounds by their field, the
+// two sounds loaded from files by their length.
+inline std::function<std::string(const Sonido&)> nombres_de_sonidos() {
+    const auto largo = [](const char* archivo) -> Uint32 {
+        Chunk c(Mix_LoadWAV(resource_path(archivo).c_str()));
+        return c ? c->alen : 0;
+    };
+    const Uint32 explosion = largo("explosion.mp3"), game_over = largo("game_over.mp3");
+    return [explosion, game_over](const Sonido& s) -> std::string {
+        const std::pair<const Sonido*, const char*> campos[] = {
+            {&G.sonido_swosh, "swosh"}, {&G.sonido_pulso, "pulso"}, {&G.sonido_nemesis, "nemesis"},
+            {&G.sonido_comer_objeto, "comer"}, {&G.sonido_bonus, "bonus"}, {&G.sonido_zumbido, "zumbido"},
+            {&G.sonido_ping, "ping"}, {&G.sonido_bonus_cuadri, "bonus cuadri"},
+            {&G.sonido_vida_extra, "vida extra"}, {&G.sonido_chispa, "chispa"}};
+        for (const auto& [campo, nombre] : campos)
+            if (&s == campo) return nombre;
+        if (s.chunk() && s.chunk()->alen == explosion) return "explosion";
+        if (s.chunk() && s.chunk()->alen == game_over) return "game over";
+        return "?";
+    };
+}
+
+// A screen kept waiting longer than any test allows (a scripted key went astray).
+struct PantallaSinFin {};
+
+// Writes down, in order, every display flip (with what the display shows), every
+// wait (with its length) and every effect played (named by the caller), and hands
+// scripted events to the screens one at a time as GuionDeEventos does.
+class Grabadora {
+public:
+    explicit Grabadora(RelojFalso& reloj) : reloj_(reloj) {
+        costuras().voltear = [this] {
+            ++vueltas_;
+            if (vueltas_ > limite_) throw PantallaSinFin{};
+            sucesos.push_back(describir_pantalla());
+            if (al_voltear) al_voltear(vueltas_);
+            SDL_PumpEvents();
+            if (pendientes_.empty() || SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+                return;
+            SDL_Event e = pendientes_.front();
+            pendientes_.pop_front();
+            SDL_PushEvent(&e);
+        };
+        costuras().esperar = [this](int64_t ms) {
+            if (grabar_esperas) sucesos.push_back("espera " + std::to_string(ms));
+            reloj_.avanzar(ms);
+        };
+        costuras().al_sonar = [this](const Sonido& s, int bucles) {
+            std::string nombre = nombrar ? nombrar(s) : "?";
+            if (bucles != 0) nombre += " bucles " + std::to_string(bucles);
+            sucesos.push_back("suena " + nombre);
+            if (al_sonar) al_sonar(s);
+        };
+    }
+    ~Grabadora() {
+        costuras().voltear = nullptr;
+        costuras().al_sonar = nullptr;
+        RelojFalso& r = reloj_;
+        costuras().esperar = [&r](int64_t ms) { r.avanzar(ms); };
+    }
+    Grabadora(const Grabadora&) = delete;
+    Grabadora& operator=(const Grabadora&) = delete;
+
+    Grabadora& tecla(SDL_Keycode k) {
+        pendientes_.push_back(evento_tecla(k));
+        return *this;
+    }
+    bool agotado() const { return pendientes_.empty(); }
+    int vueltas() const { return vueltas_; }
+
+    std::vector<std::string> sucesos;
+    bool grabar_esperas = true;
+    std::function<std::string(const Sonido&)> nombrar;
+    std::function<void(int vuelta)> al_voltear;
+    std::function<void(const Sonido&)> al_sonar;
+
+private:
+    RelojFalso& reloj_;
+    std::deque<SDL_Event> pendientes_;
+    int vueltas_ = 0;
+    int limite_ = 2000;
+};

@@ -1,0 +1,270 @@
+// Lives: the catastrophe as the player sees and hears it, the last life and the
+// new game that follows it, the rival brought back after a lost life, extra lives.
+#include "audio/musica.h"
+#include "core/operaciones.h"
+#include "core/partida.h"
+#include "core/vidas.h"
+#include "tests/partida_comun.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+std::vector<std::string> destellos_esperados() {
+    std::vector<std::string> v;
+    for (int i = 0; i < 6; ++i)
+        for (const char* s : {"voltear (255, 255, 255, 255)", "espera 40", "voltear (0, 0, 0, 255)", "espera 40"})
+            v.push_back(s);
+    return v;
+}
+
+// The notice over a display that showed `fondo`: the whole display darkened by a
+// black veil of alpha 180, then the yellow text in the given font size with its
+// left edge at w // 2 - text width // 2 and its top edge at h // 2.
+Superficie aviso_esperado(Color fondo, int tam_fuente) {
+    const int w = G.screen->w, h = G.screen->h;
+    Superficie s = copia_de_pantalla();
+    rellenar(s.get(), fondo);
+    Superficie velo = crear_superficie_alfa(w, h);
+    rellenar(velo.get(), Color{0, 0, 0, 180});
+    blit(velo.get(), s.get(), 0, 0);
+    Fuente fuente = abrir_fuente("FiraMono-regular.ttf", tam_fuente);
+    Superficie texto = render_texto(fuente.get(), "PREPÁRATE...", Color{255, 255, 0});
+    blit(texto.get(), s.get(), w / 2 - texto->w / 2, h / 2);
+    return s;
+}
+
+TEST_F(Partida, LaCatastrofeConVidasDestellaSuenaAvisaYEspera) {
+    struct Caso { int alto, tam_fuente; };
+    // int(40 × h / 576): 39.93 truncates to 39 at a height of 575.
+    for (Caso c : {Caso{576, 40}, Caso{575, 39}, Caso{720, 50}}) {
+        preparar_pantalla_de_prueba(VENTANA_W, c.alto);
+        nivel_tranquilo(MODO_ARCADE);
+        G.vidas = 3;
+        reproducir_musica_para_nivel(1);
+        ASSERT_EQ(Mix_PlayingMusic(), 1);
+
+        // A looping effect, such as the drone's buzz, starts during the explosion.
+        Sonido zumbido = Sonido::desde_muestras(std::vector<int16_t>(4000, 0));
+        int canal_zumbido = -1;
+        const Color fondo{200, 100, 50};
+        Superficie aviso;
+        int zumbido_al_avisar = -1;
+
+        Grabadora g(reloj_);
+        g.nombrar = nombres_de_sonidos();
+        g.al_sonar = [&](const Sonido&) { canal_zumbido = Mix_PlayChannel(-1, zumbido.chunk(), -1); };
+        g.al_voltear = [&](int vuelta) {
+            // Whatever the display holds under the notice shows through its veil.
+            if (vuelta == 12) rellenar(G.screen, fondo);
+            if (vuelta == 13) {
+                aviso = copia_de_pantalla();
+                zumbido_al_avisar = Mix_Playing(canal_zumbido);
+            }
+        };
+        efecto_bomba_cuantica();
+
+        std::vector<std::string> esperado = destellos_esperados();
+        for (const char* s : {"suena explosion", "espera 300", "voltear dibujo", "espera 1500"}) esperado.push_back(s);
+        EXPECT_EQ(g.sucesos, esperado) << c.alto;
+        ASSERT_GE(canal_zumbido, 0);
+        EXPECT_EQ(zumbido_al_avisar, 0) << "every effect channel is stopped before the notice";
+        ASSERT_TRUE(aviso);
+        Superficie esperada = aviso_esperado(fondo, c.tam_fuente);
+        EXPECT_EQ(pixeles_distintos(aviso.get(), esperada.get()), 0) << "the notice at a height of " << c.alto;
+        EXPECT_EQ(Mix_PlayingMusic(), 1) << "the music is not touched";
+        EXPECT_EQ(Mix_PausedMusic(), 0);
+        EXPECT_EQ(G.vidas, 2);
+    }
+}
+
+TEST_F(Partida, LaUltimaVidaLlevaAlFinDePartidaYAUnaPartidaNueva) {
+    struct Caso {
+        const char* nombre;
+        bool entra_en_la_tabla;
+        ModoJuego elegido;
+    };
+    for (Caso c : {Caso{"top ten, then solitario", true, MODO_SOLITARIO},
+                   Caso{"not in the table, then arcade", false, MODO_ARCADE}}) {
+        SCOPED_TRACE(c.nombre);
+        nivel_tranquilo(MODO_ARCADE);
+        G.HIGHSCORES.clear();
+        if (!c.entra_en_la_tabla)
+            for (int i = 0; i < MAX_HIGHSCORES; ++i) G.HIGHSCORES.push_back(EntradaHighscore{"ZZZ", 100000, 9, 1000});
+        G.vidas = 1;
+        G.nivel = 3;
+        G.score = 4321;
+        G.objetos_comidos = 7;
+        G.tiempo_total_ms = 90000;
+        G.nivel_start_time = 5;
+        G.next_extra_life = 2000000;
+        G.hole_growth = 12.0;
+        G.hole_phase = 5.0;
+        G.MENSAJES.clear();
+        G.MENSAJES.push_back(std::make_unique<MensajeFlotante>("VIDA EXTRA", 384, 288));
+        reproducir_musica_para_nivel(3);
+        ASSERT_EQ(Mix_PlayingMusic(), 1);
+
+        Sonido zumbido = Sonido::desde_muestras(std::vector<int16_t>(4000, 0));
+        int canal_zumbido = -1;
+        int musica_al_terminar = -1, vidas_al_terminar = -1;
+        Grabadora g(reloj_);
+        g.nombrar = nombres_de_sonidos();
+        g.al_sonar = [&](const Sonido&) {
+            if (canal_zumbido < 0) {
+                canal_zumbido = Mix_PlayChannel(-1, zumbido.chunk(), -1);
+            } else {
+                musica_al_terminar = Mix_PlayingMusic();
+                vidas_al_terminar = G.vidas;
+                g.grabar_esperas = false;  // the screens' own frame pacing is theirs
+            }
+        };
+        g.tecla(SDLK_SPACE);  // leaves the GAME OVER banner
+        if (c.entra_en_la_tabla) {
+            // Dropped by the initials entry; then "B", "A", "A" and confirm.
+            g.tecla(SDLK_x).tecla(SDLK_UP).tecla(SDLK_RETURN);
+        }
+        if (c.elegido == MODO_ARCADE) g.tecla(SDLK_DOWN);
+        g.tecla(SDLK_RETURN);  // the title screen's choice
+        efecto_bomba_cuantica();
+        EXPECT_TRUE(g.agotado());
+
+        // The banner and the screens after it draw pictures; only the black-out
+        // before the initials fills the display with one colour.
+        std::vector<std::string> vistos;
+        for (const std::string& s : g.sucesos)
+            if (vistos.empty() || s != "voltear dibujo" || vistos.back() != s) vistos.push_back(s);
+        std::vector<std::string> esperado = destellos_esperados();
+        for (const char* s : {"suena explosion", "espera 300", "suena game over", "voltear dibujo"}) esperado.push_back(s);
+        if (c.entra_en_la_tabla) {
+            esperado.push_back("voltear (0, 0, 0, 255)");
+            esperado.push_back("voltear dibujo");
+        }
+        EXPECT_EQ(vistos, esperado);
+        EXPECT_EQ(musica_al_terminar, 0) << "the music stops before the game-over sound";
+        EXPECT_EQ(vidas_al_terminar, 0);
+        EXPECT_EQ(Mix_Playing(canal_zumbido), 1) << "no effect channel is stopped at game over";
+
+        if (c.entra_en_la_tabla) {
+            ASSERT_EQ(G.HIGHSCORES.size(), 1u);
+            EXPECT_EQ(G.HIGHSCORES[0].iniciales, "BAA");
+            EXPECT_EQ(G.HIGHSCORES[0].puntos, 4321);
+            EXPECT_EQ(G.HIGHSCORES[0].nivel, 3);
+            EXPECT_EQ(G.HIGHSCORES[0].tiempo_total, 90000);
+        } else {
+            EXPECT_EQ(G.HIGHSCORES.size(), 10u);
+            EXPECT_EQ(G.HIGHSCORES.back().iniciales, "ZZZ");
+        }
+
+        // What the new game resets and what it keeps.
+        EXPECT_EQ(G.modo_juego, c.elegido);
+        EXPECT_EQ(G.nivel, 1);
+        EXPECT_EQ(G.score, 0);
+        EXPECT_EQ(G.vidas, 3);
+        EXPECT_EQ(G.objetos_comidos, 0);
+        EXPECT_EQ(G.tiempo_total_ms, 0);
+        EXPECT_EQ(G.hole_growth, 0.0);
+        EXPECT_LT(tiempo_nivel_actual_ms(), 50) << "the level clock restarts after the screens";
+        EXPECT_EQ(G.next_extra_life, 2000000) << "the threshold belongs to the run";
+        EXPECT_EQ(G.hole_phase, 5.0) << "the breathing goes on";
+        EXPECT_EQ(G.MENSAJES.size(), 1u) << "floating texts go on into the new game";
+        EXPECT_EQ(G.zoom_factor, 2.0) << "level 1 was built";
+        EXPECT_TRUE(quedan_objetos());
+        EXPECT_EQ(Mix_PlayingMusic(), c.elegido == MODO_ARCADE ? 1 : 0) << "the chosen mode's music";
+        Mix_HaltChannel(-1);
+    }
+}
+
+TEST_F(Partida, GestionarResultadoSinMenuNoCambiaNada) {
+    G.score = 77;
+    G.nivel = 4;
+    G.vidas = 2;
+    G.nivel_start_time = 10;
+    const size_t objetos = G.ENTIDADES.size();
+    Grabadora g(reloj_);
+    EXPECT_FALSE(gestionar_resultado(RESULTADO_CONTINUAR));
+    EXPECT_TRUE(g.sucesos.empty());
+    EXPECT_EQ(G.score, 77);
+    EXPECT_EQ(G.nivel, 4);
+    EXPECT_EQ(G.vidas, 2);
+    EXPECT_EQ(G.nivel_start_time, 10);
+    EXPECT_EQ(G.ENTIDADES.size(), objetos);
+}
+
+TEST_F(Partida, UnaVidaPerdidaTraeUnRivalNuevoPorUnBordeEnLosNivelesMultiplosDeCinco) {
+    struct Caso { ModoJuego modo; int nivel; bool rival; };
+    std::set<double> lados;
+    for (Caso c : {Caso{MODO_ARCADE, 5, true}, Caso{MODO_ARCADE, 10, true}, Caso{MODO_ARCADE, 8, false},
+                   Caso{MODO_ARCADE, 6, false}, Caso{MODO_SOLITARIO, 10, false}, Caso{MODO_SOLITARIO, 8, false}}) {
+        for (uint64_t semilla = 1; semilla <= 8; ++semilla) {
+            G.modo_juego = c.modo;
+            G.nivel = c.nivel;
+            G.MAPW = 100;  // a map wider than tall: x comes from the width, y from the height
+            G.MAPH = 60;
+            G.vidas = 3;
+            G.hole_growth = 9.0;
+            G.HX = G.HY = 3;
+            G.hpx = G.hpy = 80.0;
+            G.MX = 10.0;
+            G.MY = 11.0;
+            G.nemesis = std::make_unique<Nemesis>(500.0, 500.0, 50.0);
+            G.nemesis->muriendo = true;
+
+            // The side is drawn first (0: the left edge), then y from 0 to the map height.
+            azar().sembrar(semilla);
+            const int64_t lado = azar().entero(0, 1);
+            const int64_t y = azar().entero(0, 60 * TILE_SIZE);
+            azar().sembrar(semilla);
+
+            EXPECT_EQ(perder_vida(), RESULTADO_CONTINUAR);
+            EXPECT_EQ(G.vidas, 2);
+            EXPECT_EQ(G.hole_growth, 0.0);
+            EXPECT_EQ(G.HX, 50);
+            EXPECT_EQ(G.HY, 30);
+            EXPECT_EQ(G.hpx, 50.0 * TILE_SIZE + 12);
+            EXPECT_EQ(G.hpy, 30.0 * TILE_SIZE + 12);
+            EXPECT_EQ(G.MX, 10.0) << "the camera eases back by itself";
+            EXPECT_EQ(G.MY, 11.0);
+            if (!c.rival) {
+                EXPECT_EQ(G.nemesis, nullptr) << c.nivel;
+                continue;
+            }
+            ASSERT_NE(G.nemesis, nullptr) << c.nivel;
+            EXPECT_EQ(G.nemesis->x, lado == 0 ? 0.0 : 100.0 * TILE_SIZE) << semilla;
+            EXPECT_EQ(G.nemesis->y, static_cast<double>(y)) << semilla;
+            EXPECT_EQ(G.nemesis->radio, 20.0);
+            EXPECT_FALSE(G.nemesis->muriendo);
+            lados.insert(G.nemesis->x);
+        }
+    }
+    EXPECT_EQ(lados.size(), 2u) << "both edges come up";
+}
+
+TEST_F(Partida, LaVidaExtraSuenaYSeAnunciaEnElCentroDelCampo) {
+    sonidos_de_prueba();
+    G.modo_juego = MODO_ARCADE;
+    G.score = 1000000;
+    {
+        RegistroSonidos registro;
+        detectar_si_vida_extra();
+        EXPECT_EQ(registro.veces(G.sonido_vida_extra), 1);
+        EXPECT_EQ(registro.sonados().size(), 1u);
+    }
+    ASSERT_EQ(G.MENSAJES.size(), 1u);
+    const MensajeFlotante& m = *G.MENSAJES[0];
+    EXPECT_EQ(m.texto, "VIDA EXTRA");
+    EXPECT_EQ(m.x, 384.0);
+    EXPECT_EQ(m.y, 288.0);
+    EXPECT_EQ(m.color, (Color{255, 255, 0}));
+
+    G.modo_juego = MODO_SOLITARIO;
+    G.score = 9000000;
+    RegistroSonidos registro;
+    detectar_si_vida_extra();
+    EXPECT_TRUE(registro.sonados().empty()) << "no extra life, no sound in solitario";
+    EXPECT_EQ(G.MENSAJES.size(), 1u);
+}
+
+}  // namespace
