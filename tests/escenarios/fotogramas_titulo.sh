@@ -25,12 +25,19 @@ geom=$(xdotool getwindowgeometry "$id" | sed -n 's/.*Geometry: //p')
 ahora() { date +%s.%N; }
 cuenta() { tr -d ' \n' <"$CUENTA"; }
 
-# Frames a second over `segundos`, printed with one decimal.
+# CPU time a process has used, in clock ticks.
+cpu() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+# Frames a second over `segundos`, printed with one decimal; the CPU time the
+# game and the X server spent per frame meanwhile goes to stderr, a figure a busy
+# machine does not inflate as much as the rate.
 medir() {
-    local segundos=$1 c0 t0 c1 t1
-    c0=$(cuenta); t0=$(ahora)
+    local segundos=$1 c0 t0 c1 t1 j0 j1 x0 x1
+    c0=$(cuenta); t0=$(ahora); j0=$(cpu "$PID_JUEGO"); x0=$(cpu "$PID_X")
     sleep "$segundos"
-    c1=$(cuenta); t1=$(ahora)
+    c1=$(cuenta); t1=$(ahora); j1=$(cpu "$PID_JUEGO"); x1=$(cpu "$PID_X")
+    awk -v c0="$c0" -v c1="$c1" -v j="$((j1 - j0))" -v x="$((x1 - x0))" -v hz="$(getconf CLK_TCK)" \
+        'BEGIN { n = c1 - c0; if (n > 0) printf "CPU a frame: game %.1f ms, X server %.1f ms\n", 1000 * j / hz / n, 1000 * x / hz / n }' >&2
     awk -v c0="$c0" -v c1="$c1" -v t0="$t0" -v t1="$t1" 'BEGIN { printf "%.1f", (c1 - c0) / (t1 - t0) }'
 }
 
