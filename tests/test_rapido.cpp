@@ -88,6 +88,12 @@ TEST(RapidoEscalarSuave, EnUnRectanguloSoloTocaElRectangulo) {
     SDL_Rect r = destino;
     ASSERT_EQ(SDL_SoftStretchLinear(src.get(), nullptr, referencia.get(), &r), 0);
     EXPECT_EQ(pixeles(rapido.get()), pixeles(referencia.get()));
+
+    // An empty rectangle writes nothing.
+    for (const SDL_Rect vacio : {SDL_Rect{4, 4, 0, 9}, SDL_Rect{4, 4, 9, 0}}) {
+        escalar_suave_en(src.get(), rapido.get(), vacio);
+        EXPECT_EQ(pixeles(rapido.get()), pixeles(referencia.get()));
+    }
 }
 
 // Random pixels whose alpha is often 0 or 255, the two values blended apart.
