@@ -125,6 +125,12 @@ void arranque() {
 
     G.SCREEN_W = VENTANA_W;
     G.SCREEN_H = VENTANA_H;
+    // Every frame is drawn in software and handed over whole. Left to itself, SDL
+    // hands it over through OpenGL whenever it finds some, Mesa's software
+    // rasteriser included (no GPU, virtual machines, Xvfb), which at 2560 × 1440
+    // costs more than drawing the frame and halves the title's frame rate. The
+    // window system's own shared images put it on screen in one copy everywhere.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     G.ventana.reset(exigir(SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                             G.SCREEN_W, G.SCREEN_H, 0),
                            "SDL_CreateWindow"));
