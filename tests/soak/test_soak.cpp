@@ -22,11 +22,10 @@
 
 #include <gtest/gtest.h>
 
-#if defined(__has_include)
-#if __has_include(<sanitizer/common_interface_defs.h>)
+// The header is there in every build; the runtime only in a sanitizer build.
+#if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
 #define GLOTOVOR_CON_SANITIZER 1
-#endif
 #endif
 
 #include <algorithm>
