@@ -1,0 +1,155 @@
+// The exact colours of the highlighted and the plain entries of the pause menu
+// and the initials entry: on a black display the brightest pixel of an entry is
+// its text colour itself.
+#include "core/estado_global.h"
+#include "platform/costuras.h"
+#include "platform/dibujo.h"
+#include "screens/pantallas.h"
+#include "tests/entorno.h"
+#include "tests/guion.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr Color NEGRO{0, 0, 0};
+constexpr Color AMARILLO{255, 255, 0, 255};
+
+// The brightest pixel (by the sum of its channels) in the box of the display.
+Color mas_brillante(SDL_Rect caja) {
+    Color mejor{0, 0, 0, 255};
+    for (int y = caja.y; y < caja.y + caja.h; ++y)
+        for (int x = caja.x; x < caja.x + caja.w; ++x) {
+            const Color c = leer_pixel(G.screen, x, y);
+            if (c.r + c.g + c.b > mejor.r + mejor.g + mejor.b) mejor = c;
+        }
+    return mejor;
+}
+
+class ColoresDeEntrada : public PruebaConEstado {
+protected:
+    void SetUp() override {
+        PruebaConEstado::SetUp();
+        preparar_pantalla_de_prueba();
+        vaciar_eventos();
+        rellenar(G.screen, NEGRO);
+        costuras().voltear = [this] {
+            ++frames;
+            if (al_voltear) al_voltear(frames);
+            if (frames > 100) throw std::runtime_error("the screen never ended");
+        };
+    }
+    void TearDown() override {
+        costuras().voltear = nullptr;
+        vaciar_eventos();
+        PruebaConEstado::TearDown();
+    }
+    int frames = 0;
+    std::function<void(int)> al_voltear;
+};
+
+TEST_F(ColoresDeEntrada, PausaAmarilloYGris220Exactos) {
+    // Entries at y 278 and 318 on the 880 × 576 display.
+    const Color gris{220, 220, 220, 255};
+    std::vector<std::vector<Color>> visto;
+    al_voltear = [&](int n) {
+        visto.push_back({mas_brillante({240, 278, 400, 34}), mas_brillante({240, 318, 400, 34})});
+        pulsar_tecla(n < 2 ? SDLK_DOWN : SDLK_RETURN);
+    };
+    EXPECT_EQ(pausa(), RESULTADO_MENU);
+    const std::vector<std::vector<Color>> esperado = {{AMARILLO, gris}, {gris, AMARILLO}};
+    EXPECT_EQ(visto, esperado);
+}
+
+TEST_F(ColoresDeEntrada, InicialesAmarilloYGris200Exactos) {
+    // Letters at display x 350, 410 and 470, top 363.
+    const Color gris{200, 200, 200, 255};
+    std::vector<std::vector<Color>> visto;
+    al_voltear = [&](int n) {
+        std::vector<Color> fila;
+        for (int i = 0; i < 3; ++i) fila.push_back(mas_brillante({350 + 60 * i, 363, 50, 60}));
+        visto.push_back(fila);
+        pulsar_tecla(n < 2 ? SDLK_RIGHT : SDLK_RETURN);
+    };
+    EXPECT_EQ(pedir_iniciales(true), "AAA");
+    const std::vector<std::vector<Color>> esperado = {{AMARILLO, gris, gris}, {gris, AMARILLO, gris}};
+    EXPECT_EQ(visto, esperado);
+}
+
+// What the display shows where a layer with per-pixel alpha `capa` is blended over `fondo`.
+Color bajo_capa(Color fondo, Color capa) {
+    Superficie abajo = crear_superficie_opaca(16, 16);
+    rellenar(abajo.get(), fondo);
+    Superficie arriba = crear_superficie_alfa(16, 16);
+    rellenar(arriba.get(), capa);
+    blit(arriba.get(), abajo.get(), 0, 0);
+    return leer_pixel(abajo.get(), 8, 8);
+}
+
+TEST_F(ColoresDeEntrada, PausaPanelDe400Por220Centrado) {
+    // 880 × 576: the panel covers x 240 … 639 and y 178 … 397 with black at
+    // alpha 180 (both blends round); beyond it the last frame of play shows unchanged.
+    const Color blanco{255, 255, 255, 255};
+    rellenar(G.screen, blanco);
+    const Color panel = bajo_capa(blanco, Color{0, 0, 0, 180});
+    struct Punto_ { int x, y; bool dentro; };
+    const Punto_ puntos[] = {{242, 180, true},  {637, 180, true},  {242, 395, true}, {637, 395, true},
+                             {237, 300, false}, {642, 300, false}, {300, 175, false}, {300, 400, false}};
+    al_voltear = [&](int) {
+        for (const Punto_& p : puntos) {
+            const Color c = leer_pixel(G.screen, p.x, p.y);
+            if (!p.dentro) {
+                EXPECT_EQ(c, blanco) << p.x << "," << p.y;
+                continue;
+            }
+            // Within the two blends' rounding, and grey: the panel is black.
+            EXPECT_NEAR(c.r, panel.r, 1) << p.x << "," << p.y;
+            EXPECT_TRUE(c.r == c.g && c.g == c.b) << c << " at " << p.x << "," << p.y;
+        }
+        pulsar_tecla(SDLK_RETURN);
+    };
+    EXPECT_EQ(pausa(), RESULTADO_CONTINUAR);
+    EXPECT_EQ(frames, 1);
+}
+
+// First and last column of the box that hold exactly `c` ({-1, -1} when none does).
+std::pair<int, int> columnas_de(SDL_Surface* s, SDL_Rect caja, Color c) {
+    std::pair<int, int> r{-1, -1};
+    for (int y = caja.y; y < caja.y + caja.h; ++y)
+        for (int x = caja.x; x < caja.x + caja.w; ++x) {
+            const Color p = leer_pixel(s, x, y);
+            if (p.r != c.r || p.g != c.g || p.b != c.b || p.a != 255) continue;
+            if (r.first < 0 || x < r.first) r.first = x;
+            r.second = std::max(r.second, x);
+        }
+    return r;
+}
+
+TEST_F(ColoresDeEntrada, PausaTituloYEntradasCentradosEnSuTamano) {
+    // "PAUSA" (60 px) and the entries (26 px) centred on x 440: the solid columns
+    // of each on the display are those of its own picture moved there.
+    struct Texto { const char* fuente; int tam; const char* texto; Color color; int y; };
+    const Texto textos[] = {{"Nunito-Black.ttf", 60, "PAUSA", AMARILLO, 194},
+                            {"FiraMono-regular.ttf", 26, "SALIR AL MENÚ", Color{220, 220, 220, 255}, 318}};
+    al_voltear = [&](int) {
+        for (const Texto& t : textos) {
+            Fuente f = abrir_fuente(t.fuente, t.tam);
+            Superficie pic = render_texto(f.get(), t.texto, t.color);
+            const auto [a, b] = columnas_de(pic.get(), SDL_Rect{0, 0, pic->w, pic->h}, t.color);
+            ASSERT_GE(a, 0) << t.texto;
+            const int x = 440 - pic->w / 2;
+            EXPECT_EQ(columnas_de(G.screen, SDL_Rect{0, t.y, 880, pic->h}, t.color), std::make_pair(x + a, x + b))
+                << t.texto;
+        }
+        pulsar_tecla(SDLK_RETURN);
+    };
+    EXPECT_EQ(pausa(), RESULTADO_CONTINUAR);
+}
+
+}  // namespace
