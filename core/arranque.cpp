@@ -29,13 +29,14 @@ bool sin_pantalla_real(const char* controlador, const char* pedidos) {
     const std::string_view actual = controlador ? controlador : "";
     if (actual != "offscreen" && actual != "dummy") return false;
     // SDL_VIDEODRIVER holds one name or a comma-separated list, matched without case.
-    std::string_view lista = pedidos ? pedidos : "";
-    while (!lista.empty()) {
-        const size_t coma = lista.find(',');
-        const std::string_view nombre = lista.substr(0, coma);
+    const std::string_view lista = pedidos ? pedidos : "";
+    size_t inicio = 0;
+    for (size_t i = 0; i <= lista.size(); ++i) {
+        if (i < lista.size() && lista[i] != ',') continue;
+        const std::string_view nombre = lista.substr(inicio, i - inicio);
         if (nombre.size() == actual.size() && SDL_strncasecmp(nombre.data(), actual.data(), actual.size()) == 0)
             return false;
-        lista = coma == std::string_view::npos ? std::string_view{} : lista.substr(coma + 1);
+        inicio = i + 1;
     }
     return true;
 }
@@ -59,6 +60,8 @@ void iniciar_medios() {
     abrir_mando_de_arranque();
 }
 
+}  // namespace
+
 void generar_sonidos() {
     G.sonido_swosh = generar_swosh();
     G.sonido_pulso = generar_swosh();
@@ -71,8 +74,6 @@ void generar_sonidos() {
     G.sonido_vida_extra = generar_sonido_vida_extra();
     G.sonido_chispa = generar_sonido_chispa();
 }
-
-}  // namespace
 
 void abrir_mando_de_arranque(SDL_Joystick* (*abrir)(int)) {
     // Only the controller present now is ever read by play. One that will not open
@@ -124,6 +125,12 @@ void arranque() {
 
     G.SCREEN_W = VENTANA_W;
     G.SCREEN_H = VENTANA_H;
+    // Every frame is drawn in software and handed over whole. Left to itself, SDL
+    // hands it over through OpenGL whenever it finds some, Mesa's software
+    // rasteriser included (no GPU, virtual machines, Xvfb), which at 2560 × 1440
+    // costs more than drawing the frame and halves the title's frame rate. The
+    // window system's own shared images put it on screen in one copy everywhere.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     G.ventana.reset(exigir(SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                             G.SCREEN_W, G.SCREEN_H, 0),
                            "SDL_CreateWindow"));

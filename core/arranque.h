@@ -21,6 +21,10 @@ bool sin_pantalla_real(const char* controlador, const char* pedidos);
 // is counted but does not open (`abrir` fails) leaves it empty, as if absent.
 void abrir_mando_de_arranque(SDL_Joystick* (*abrir)(int) = SDL_JoystickOpen);
 
+// Computes the ten sound effects once, in start-up order, into G. The audio
+// device must be open.
+void generar_sonidos();
+
 // The start-up sequence; ends by entering the outer loop.
 void arranque();
 

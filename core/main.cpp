@@ -1,8 +1,6 @@
 // glotovor: steer a black hole across the city and swallow what it can take.
 #include "core/arranque.h"
 
-#include <X11/Xlib.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -22,36 +20,27 @@ void tapar_flujos_cerrados() {
         }
 }
 
-// The X connection lost (server gone, client killed) or the window destroyed from
-// outside: nothing of the media layer can be used any more, so nothing is shut down
-// either. Xlib's own way out runs the program's exit handlers on a dead connection,
-// which hangs or crashes; the game ends at once instead.
-[[noreturn]] void terminar_sin_pantalla() {
+// Set once the game's own way out has shut the media layer down.
+bool salida_propia = false;
+
+// The window system is the only one that ends the process behind the game's back:
+// with the X connection lost (server gone, client killed) or the window destroyed
+// from outside, Xlib reports the error and calls exit(1). Nothing of the media layer
+// can be used any more, and shutting it down on a dead connection hangs or crashes,
+// so the game ends there and then, with its own line after Xlib's.
+void salida_ajena() {
+    if (salida_propia) return;
+    std::fputs("glotovor: error: se perdió la conexión con la pantalla\n", stderr);
     std::fflush(stderr);
     std::_Exit(1);
-}
-
-int conexion_x_perdida(Display* d) {
-    std::fprintf(stderr, "glotovor: error: se perdió la conexión con la pantalla %s\n",
-                 d ? DisplayString(d) : "X");
-    terminar_sin_pantalla();
-}
-
-int peticion_x_fallida(Display* d, XErrorEvent* e) {
-    char texto[160] = "";
-    XGetErrorText(d, e->error_code, texto, sizeof texto);
-    std::fprintf(stderr, "glotovor: error: la pantalla %s rechazó una petición (%s, petición %d)\n",
-                 DisplayString(d), texto, int{e->request_code});
-    terminar_sin_pantalla();
 }
 
 }  // namespace
 
 int main(int, char**) {
     tapar_flujos_cerrados();
-    // Set before the media layer opens the display, so that its own error handler
-    // hands on to these.
-    XSetIOErrorHandler(conexion_x_perdida);
-    XSetErrorHandler(peticion_x_fallida);
-    return ejecutar_juego();
+    std::atexit(salida_ajena);
+    const int estado = ejecutar_juego();
+    salida_propia = true;
+    return estado;
 }

@@ -16,9 +16,10 @@ void escribir_en_salida_estandar(const std::string& texto) {
     if (!sigismember(&previa, SIGPIPE)) {
         // Only a signal this write raised can be pending: one that came before
         // would have been delivered while it was not blocked.
+        sigset_t pendientes;
+        sigpending(&pendientes);
         const timespec ya{0, 0};
-        while (sigtimedwait(&tubo, nullptr, &ya) == SIGPIPE) {
-        }
+        if (sigismember(&pendientes, SIGPIPE)) sigtimedwait(&tubo, nullptr, &ya);
     }
     pthread_sigmask(SIG_SETMASK, &previa, nullptr);
 }

@@ -12,12 +12,19 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <deque>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
+
+// The record's ten sound fields, in start-up order.
+inline std::array<Sonido*, 10> sonidos_del_registro() {
+    return {&G.sonido_swosh, &G.sonido_pulso, &G.sonido_nemesis, &G.sonido_comer_objeto, &G.sonido_bonus,
+            &G.sonido_zumbido, &G.sonido_ping, &G.sonido_bonus_cuadri, &G.sonido_vida_extra, &G.sonido_chispa};
+}
 
 class Partida : public PruebaConEstado {
 protected:
@@ -63,9 +70,7 @@ protected:
     // of one of them reaches the recorders.
     void sonidos_de_prueba() {
         int n = 1;
-        for (Sonido* s : {&G.sonido_swosh, &G.sonido_pulso, &G.sonido_nemesis, &G.sonido_comer_objeto,
-                          &G.sonido_bonus, &G.sonido_zumbido, &G.sonido_ping, &G.sonido_bonus_cuadri,
-                          &G.sonido_vida_extra, &G.sonido_chispa})
+        for (Sonido* s : sonidos_del_registro())
             *s = Sonido::desde_muestras(std::vector<int16_t>(static_cast<size_t>(200 * n++), 0));
     }
 
@@ -177,7 +182,7 @@ public:
         costuras().voltear = [this] {
             ++vueltas_;
             if (vueltas_ > limite_) throw PantallaSinFin{};
-            sucesos.push_back(describir_pantalla());
+            sucesos.push_back(describir ? describir_pantalla() : "voltear");
             if (al_voltear) al_voltear(vueltas_);
             SDL_PumpEvents();
             if (pendientes_.empty() || SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
@@ -215,6 +220,7 @@ public:
 
     std::vector<std::string> sucesos;
     bool grabar_esperas = true;
+    bool describir = true;  // what the display shows at each flip (a scan of the whole display)
     std::function<std::string(const Sonido&)> nombrar;
     std::function<void(int vuelta)> al_voltear;
     std::function<void(const Sonido&)> al_sonar;

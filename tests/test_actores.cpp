@@ -13,13 +13,6 @@
 
 namespace {
 
-// Counts display flips instead of showing them.
-struct ContadorVolteos {
-    int n = 0;
-    ContadorVolteos() { costuras().voltear = [this] { ++n; }; }
-    ~ContadorVolteos() { costuras().voltear = nullptr; }
-};
-
 void mapa_vacio(int w, int h) {
     G.MAPW = w;
     G.MAPH = h;
@@ -153,7 +146,7 @@ TEST_F(PruebaNemesis, BombaAlAlcanceExactoSeTomaUnPeloMasLejosNo) {
     Entidad& bomba = poner(ID_BOMBA_CUANTICA, 10, 10);
     G.hpx = 5000;
     G.hpy = 252;
-    ContadorVolteos volteos;
+    Volteos volteos;
     {
         // After its 2-px step the rival lies 50 + 12 px from the bomb.
         Nemesis n(252 + 62 - 2, 252, 50);
@@ -177,7 +170,7 @@ TEST_F(PruebaNemesis, DosBombasEnUnaLlamadaEncogenDosVecesYMarcan) {
     poner(ID_BOMBA_CUANTICA, 10, 10);
     poner(ID_BOMBA_CUANTICA, 11, 10);
     poner(1, 10, 30);  // something to chase, far enough not to be eaten
-    ContadorVolteos volteos;
+    Volteos volteos;
     Nemesis n(264, 252, 60);
     n.actualizar(G.ENTIDADES);
     EXPECT_FALSE(G.ENTIDADES[0]->viva);
@@ -194,7 +187,7 @@ TEST_F(PruebaNemesis, MarcadoDejaElJuegoSinTocarMasBombas) {
     Entidad& primera = poner(ID_BOMBA_CUANTICA, 10, 10);
     Entidad& segunda = poner(ID_BOMBA_CUANTICA, 11, 10);
     Entidad& presa = poner(1, 12, 10);  // centre (300, 252), 36 px away
-    ContadorVolteos volteos;
+    Volteos volteos;
     G.sonido_bonus_cuadri = generar_sonido_bonus_cuadricoptero();
     RegistroSonidos sonidos;
     Nemesis n(264, 252, 20);
@@ -254,7 +247,7 @@ TEST_F(PruebaNemesis, FueraDeJuegoSobreElHoyoNoCuestaVidaNiCome) {
         G.nemesis = std::make_unique<Nemesis>(G.hpx + 1, G.hpy, c.radio);
         G.nemesis->muriendo = c.muriendo;
         RegistroSonidos sonidos;
-        ContadorVolteos volteos;
+        Volteos volteos;
         EXPECT_TRUE(jugar_fotograma());
         EXPECT_EQ(G.vidas, 3) << c.radio;
         EXPECT_EQ(G.score, 0) << c.radio;
@@ -296,7 +289,7 @@ TEST_F(PruebaNemesis, BombaLejanaNoSeToca) {
     poner(ID_BOMBA_CUANTICA, 30, 30);
     poner(1, 2, 2);
     Nemesis n(60, 60, 60);
-    ContadorVolteos volteos;
+    Volteos volteos;
     n.actualizar(G.ENTIDADES);
     EXPECT_TRUE(G.ENTIDADES[0]->viva);
     EXPECT_EQ(volteos.n, 0);

@@ -16,12 +16,6 @@ namespace {
 
 constexpr double PI = std::numbers::pi;
 
-struct ContadorVolteos {
-    int n = 0;
-    ContadorVolteos() { costuras().voltear = [this] { ++n; }; }
-    ~ContadorVolteos() { costuras().voltear = nullptr; }
-};
-
 class PruebaDron : public PruebaConEstado {
 protected:
     void SetUp() override {
@@ -153,7 +147,7 @@ TEST_F(PruebaDron, ElDesgasteNuncaAgrandaAlRivalYSinRadioLoQuita) {
         const Punto p = posicion_de_orbita(d, 500, 500);
         const double sobre = c.antes > 36 ? 2 * c.antes : 0;  // within 4 radii / on the drone
         G.nemesis = std::make_unique<Nemesis>((c.antes > 36 ? d.x : p.x) + sobre, c.antes > 36 ? d.y : p.y, c.antes);
-        ContadorVolteos volteos;
+        Volteos volteos;
         RegistroSonidos sonidos;
         d.update(500, 500);
         ASSERT_EQ(G.nemesis != nullptr, c.queda) << c.antes;
@@ -452,7 +446,7 @@ TEST_F(PruebaDron, CaeEnElHoyoMarcaAlRivalYEstalla) {
         d.x = 500;  // right on the hole's centre: no fall step, but in the hole
         d.y = 500;
         d.fallo_estabilidad = 10;
-        ContadorVolteos volteos;
+        Volteos volteos;
         G.sonido_bonus_cuadri = generar_sonido_bonus_cuadricoptero();
         RegistroSonidos sonidos;
         d.update(500, 500);

@@ -9,19 +9,6 @@
 
 namespace {
 
-// Runs `al_voltear` at every display flip instead of showing it.
-struct EspiaVolteos {
-    int n = 0;
-    explicit EspiaVolteos(std::function<void(int)> al_voltear = nullptr) : f(std::move(al_voltear)) {
-        costuras().voltear = [this] {
-            if (f) f(n);
-            ++n;
-        };
-    }
-    ~EspiaVolteos() { costuras().voltear = nullptr; }
-    std::function<void(int)> f;
-};
-
 constexpr Color FONDO{0, 0, 100};
 constexpr Color AMARILLO{255, 255, 0};
 
@@ -42,7 +29,7 @@ protected:
 TEST_F(PruebaEfectos, PopCreceSeisPasosSobreElPuntoMapeado) {
     // (1548, 1548) lies at (396, 300) on the display.
     const int64_t t0 = reloj.ahora();
-    EspiaVolteos volteos([](int i) {
+    Volteos volteos([](int i) {
         const int h = 5 + i;
         EXPECT_EQ(en(396 - h, 300), AMARILLO) << "step " << i;
         EXPECT_EQ(en(396, 300 - h), AMARILLO) << "step " << i;
@@ -66,7 +53,7 @@ TEST_F(PruebaEfectos, PopCreceSeisPasosSobreElPuntoMapeado) {
 TEST_F(PruebaEfectos, PopFueraDeLaPantallaNoPintaPeroTardaLoMismo) {
     G.zoom_factor = 2.0;  // (792, 600): below the 576-px window
     const int64_t t0 = reloj.ahora();
-    EspiaVolteos volteos;
+    Volteos volteos;
     animacion_pop(1548, 1548);
     EXPECT_EQ(volteos.n, 6);
     EXPECT_EQ(reloj.ahora() - t0, 240);
@@ -80,7 +67,7 @@ TEST_F(PruebaEfectos, PopEnPantallaCompletaSigueLaColocacionDelCampo) {
     rellenar(G.screen, FONDO);
     const auto [sx, sy] = punto_a_ventana(1548, 1548);
     ASSERT_NE(std::pair(sx, sy), std::pair(396, 300));  // the play field is scaled and moved
-    EspiaVolteos volteos;
+    Volteos volteos;
     animacion_pop(1548, 1548);
     EXPECT_EQ(en(sx, sy), AMARILLO);
     EXPECT_EQ(en(sx - 10, sy), AMARILLO);  // strokes stay 10 px long at any scale
@@ -93,7 +80,7 @@ TEST_F(PruebaEfectos, EstallidoEnElHoyoConDiscoQueSeDesvanece) {
     G.hpx = 1548;  // the burst's centre, (396, 300) on the display
     G.hpy = 1548;
     const int64_t t0 = reloj.ahora();
-    EspiaVolteos volteos([&](int i) {
+    Volteos volteos([&](int i) {
         // Only the disc reaches 45 px from the centre; it fades with the time
         // elapsed: 30 ms per step on this clock.
         const int alpha = static_cast<int>(255 * (1 - (reloj.ahora() - t0) / 600.0));
@@ -127,7 +114,7 @@ TEST_F(PruebaEfectos, EstallidoSeguidoCopiaLoQueDejoElAnterior) {
     animacion_muerte_nemesis();
     const Color rastro = en(396 + 45, 300);  // the first burst's faint disc
     ASSERT_NE(rastro, FONDO);
-    EspiaVolteos volteos([&](int) { EXPECT_EQ(en(396 + 55, 300), FONDO); });
+    Volteos volteos([&](int) { EXPECT_EQ(en(396 + 55, 300), FONDO); });
     animacion_muerte_nemesis();
     // The second burst restored the first one's picture at every step and faded
     // its own disc over it.

@@ -22,19 +22,6 @@ namespace {
 
 constexpr double PI = std::numbers::pi;
 
-// Runs `al_voltear` (with the number of flips before it) at every display flip.
-struct Volteos {
-    int n = 0;
-    std::function<void(int)> f;
-    explicit Volteos(std::function<void(int)> al_voltear = nullptr) : f(std::move(al_voltear)) {
-        costuras().voltear = [this] {
-            if (f) f(n);
-            ++n;
-        };
-    }
-    ~Volteos() { costuras().voltear = nullptr; }
-};
-
 class ReglasActores : public PruebaConEstado {
 protected:
     void SetUp() override {

@@ -41,6 +41,7 @@ TEST(SinPantallaReal, SoloUnControladorSinPantallaQueNadiePidio) {
         {"dummy", "DUMMY", false},
         {"offscreen", "offscreen", false},
         {"offscreen", "x11,offscreen", false},
+        {"dummy", "x11,dummy,wayland", false},
         {"dummy", "dummy,", false},
         {"dummy", ",dummy", false},
     };

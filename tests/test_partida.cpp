@@ -41,6 +41,19 @@ TEST_F(Partida, MovimientoDeTecladoMandoYPaloSeSuma) {
     }
 }
 
+TEST(DireccionDeTeclas, SoloLasFlechasCuentanYLasOpuestasSeAnulan) {
+    struct Caso { std::vector<SDL_Scancode> teclas; int dx, dy; };
+    for (const Caso& c : {Caso{{}, 0, 0}, Caso{{SDL_SCANCODE_RIGHT}, 1, 0}, Caso{{SDL_SCANCODE_LEFT}, -1, 0},
+                          Caso{{SDL_SCANCODE_DOWN}, 0, 1}, Caso{{SDL_SCANCODE_UP}, 0, -1},
+                          Caso{{SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT, SDL_SCANCODE_UP}, 0, -1},
+                          Caso{{SDL_SCANCODE_UP, SDL_SCANCODE_DOWN, SDL_SCANCODE_LEFT}, -1, 0},
+                          Caso{{SDL_SCANCODE_D, SDL_SCANCODE_S}, 0, 0}}) {
+        Uint8 teclas[SDL_NUM_SCANCODES] = {};
+        for (SDL_Scancode t : c.teclas) teclas[t] = 1;
+        EXPECT_EQ(direccion_desde_teclas(teclas), std::make_pair(c.dx, c.dy)) << c.teclas.size();
+    }
+}
+
 TEST_F(Partida, LaMSeCambiaUnaVezPorPulsacionYSoloEnArcade) {
     G.modo_juego = MODO_ARCADE;
     teclado_.pulsar(SDL_SCANCODE_M);
@@ -343,7 +356,7 @@ TEST_F(Partida, FinDeNivelEnSolitarioSinResumenNiMusica) {
 TEST_F(Partida, UnFotogramaConContactoDelRivalNoSeDibuja) {
     struct Caso { const char* nombre; double radio_rival, crecimiento; int64_t puntos; int vidas; };
     // The hole's radius is min(36 + 2.5 × growth, 144).
-    for (Caso c : {Caso{"eaten: 61 / 30", 30.0, 10.0, 20000, 4}, Caso{"eaten: 144 / 100, capped", 100.0, 100.0, 10000, 4},
+    for (Caso c : {Caso{"eaten: 61 / 33.9 is just below 1.8", 33.9, 10.0, 10000, 4}, Caso{"eaten: 144 / 100, capped", 100.0, 100.0, 10000, 4},
                    Caso{"the rival wins", 60.0, 0.0, 0, 2}}) {
         SCOPED_TRACE(c.nombre);
         nivel_tranquilo(MODO_ARCADE);
@@ -355,7 +368,9 @@ TEST_F(Partida, UnFotogramaConContactoDelRivalNoSeDibuja) {
         G.nemesis = std::make_unique<Nemesis>(G.hpx + 5.0, G.hpy, c.radio_rival);
         rellenar(G.surface_game.get(), Color{1, 2, 3});
         RegistroSonidos registro;
+        const int vueltas = guion_.vueltas();
         EXPECT_TRUE(jugar_fotograma());
+        EXPECT_GT(guion_.vueltas(), vueltas) << "the burst or the catastrophe is shown instead";
         EXPECT_EQ(G.score, c.puntos == 0 ? 990000 : 990000 + c.puntos);
         EXPECT_EQ(G.vidas, c.vidas);
         EXPECT_EQ(leer_pixel(G.surface_game.get(), 100, 100), (Color{1, 2, 3, 255})) << "nothing drawn";
@@ -370,6 +385,7 @@ TEST_F(Partida, UnFotogramaConContactoDelRivalNoSeDibuja) {
     G.nemesis = std::make_unique<Nemesis>(G.hpx + 400.0, G.hpy, 20.0);
     rellenar(G.surface_game.get(), Color{1, 2, 3});
     EXPECT_TRUE(jugar_fotograma());
+    EXPECT_NE(G.nemesis->x, G.hpx + 400.0) << "the rival takes its own step";
     EXPECT_NE(leer_pixel(G.surface_game.get(), 100, 100), (Color{1, 2, 3, 255}));
 }
 
@@ -392,9 +408,11 @@ TEST_F(Partida, CadaFotogramaRespiraAcercaElZoomYLaCamaraDosVeces) {
     EXPECT_DOUBLE_EQ(G.zoom_factor, 1.99);
     // No input: the resting move and the loop's own step, 0.85 × 0.85 of the gap left.
     EXPECT_NEAR(G.MX, 48.0 - 8.0 * 0.85 * 0.85, 1e-9);
+    const int64_t t0 = reloj_.ahora();
     EXPECT_TRUE(jugar_fotograma());
     EXPECT_TRUE(jugar_fotograma());
     EXPECT_NEAR(G.hole_phase, 0.24, 1e-12);
+    EXPECT_GE(reloj_.ahora() - t0, 66) << "no more than 30 frames a second";
 }
 
 TEST_F(Partida, LosTextosFlotantesEnvejecenYSeVanEnOrden) {
@@ -443,11 +461,17 @@ TEST_F(Partida, SalirAlMenuDetieneLaMusicaYContinuarLaReanuda) {
     nivel_tranquilo(MODO_ARCADE);
     reproducir_musica_para_nivel(1);
     teclado_.pulsar(SDL_SCANCODE_ESCAPE);
-    guion_.tecla(SDLK_RETURN);  // CONTINUAR
+    Grabadora g(reloj_);
+    g.describir = false;
+    std::vector<int> pausada;
+    g.al_voltear = [&](int) { pausada.push_back(Mix_PausedMusic()); };
+    g.tecla(SDLK_RETURN);  // CONTINUAR
     EXPECT_TRUE(jugar_fotograma());
+    ASSERT_GE(pausada.size(), 2u);
+    EXPECT_EQ(pausada.front(), 1) << "the music is paused while the menu is up";
+    EXPECT_EQ(pausada.back(), 0) << "and back for the frame drawn after it";
     EXPECT_EQ(Mix_PlayingMusic(), 1);
-    EXPECT_EQ(Mix_PausedMusic(), 0) << "the music is back after the pause";
-    guion_.tecla(SDLK_DOWN).tecla(SDLK_RETURN);  // SALIR AL MENÚ
+    g.tecla(SDLK_DOWN).tecla(SDLK_RETURN);  // SALIR AL MENÚ
     EXPECT_FALSE(jugar_fotograma());
     EXPECT_EQ(Mix_PlayingMusic(), 0);
     teclado_.soltar_todo();
@@ -460,7 +484,7 @@ TEST_F(Partida, SalirAlMenuDetieneLaMusicaYContinuarLaReanuda) {
     e.type = SDL_JOYBUTTONDOWN;
     e.jbutton.button = 7;
     SDL_PushEvent(&e);
-    guion_.tecla(SDLK_DOWN).tecla(SDLK_RETURN);
+    g.tecla(SDLK_DOWN).tecla(SDLK_RETURN);
     EXPECT_FALSE(jugar_fotograma());
     EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
@@ -485,6 +509,9 @@ TEST_F(Partida, F11CambiaLaPantallaYSusRepeticionesNo) {
     pulsar_tecla(SDLK_F11, 1);
     EXPECT_TRUE(jugar_fotograma());
     EXPECT_FALSE(G.fullscreen) << "a key repeat counts as nothing";
+    pulsar_tecla(SDLK_a);
+    EXPECT_TRUE(jugar_fotograma());
+    EXPECT_FALSE(G.fullscreen) << "nor does another key";
     pulsar_tecla(SDLK_F11);
     EXPECT_TRUE(jugar_fotograma());
     EXPECT_TRUE(G.fullscreen);

@@ -110,6 +110,7 @@ TEST_F(Partida, LaUltimaVidaLlevaAlFinDePartidaYAUnaPartidaNueva) {
         Sonido zumbido = Sonido::desde_muestras(std::vector<int16_t>(4000, 0));
         int canal_zumbido = -1;
         int musica_al_terminar = -1, vidas_al_terminar = -1;
+        int rojo_arriba = -1;  // "GAME OVER" above the initials entry
         Grabadora g(reloj_);
         g.nombrar = nombres_de_sonidos();
         g.al_sonar = [&](const Sonido&) {
@@ -119,6 +120,15 @@ TEST_F(Partida, LaUltimaVidaLlevaAlFinDePartidaYAUnaPartidaNueva) {
                 musica_al_terminar = Mix_PlayingMusic();
                 vidas_al_terminar = G.vidas;
                 g.grabar_esperas = false;  // the screens' own frame pacing is theirs
+            }
+        };
+        g.al_voltear = [&](int) {
+            if (rojo_arriba < 0 && g.sucesos.size() >= 2 && g.sucesos[g.sucesos.size() - 2] == "voltear (0, 0, 0, 255)" &&
+                g.sucesos.back() == "voltear dibujo") {
+                rojo_arriba = 0;
+                for (int y = 0; y < G.screen->h / 5; ++y)
+                    for (int x = 0; x < G.screen->w; ++x)
+                        if (leer_pixel(G.screen, x, y) == Color{255, 0, 0, 255}) ++rojo_arriba;
             }
         };
         g.tecla(SDLK_SPACE);  // leaves the GAME OVER banner
@@ -148,6 +158,7 @@ TEST_F(Partida, LaUltimaVidaLlevaAlFinDePartidaYAUnaPartidaNueva) {
         EXPECT_EQ(Mix_Playing(canal_zumbido), 1) << "no effect channel is stopped at game over";
 
         if (c.entra_en_la_tabla) {
+            EXPECT_GT(rojo_arriba, 0) << "the initials entry of a record shows GAME OVER";
             ASSERT_EQ(G.HIGHSCORES.size(), 1u);
             EXPECT_EQ(G.HIGHSCORES[0].iniciales, "BAA");
             EXPECT_EQ(G.HIGHSCORES[0].puntos, 4321);

@@ -88,11 +88,17 @@ TEST(RapidoEscalarSuave, EnUnRectanguloSoloTocaElRectangulo) {
     SDL_Rect r = destino;
     ASSERT_EQ(SDL_SoftStretchLinear(src.get(), nullptr, referencia.get(), &r), 0);
     EXPECT_EQ(pixeles(rapido.get()), pixeles(referencia.get()));
+
+    // An empty rectangle writes nothing.
+    for (const SDL_Rect vacio : {SDL_Rect{4, 4, 0, 9}, SDL_Rect{4, 4, 9, 0}}) {
+        escalar_suave_en(src.get(), rapido.get(), vacio);
+        EXPECT_EQ(pixeles(rapido.get()), pixeles(referencia.get()));
+    }
 }
 
 // Random pixels whose alpha is often 0 or 255, the two values blended apart.
-Superficie al_azar_con_alfa(int w, int h, std::mt19937& gen) {
-    Superficie s = al_azar(w, h, SDL_PIXELFORMAT_ARGB8888, gen);
+Superficie al_azar_con_alfa(int w, int h, std::mt19937& gen, Uint32 formato = SDL_PIXELFORMAT_ARGB8888) {
+    Superficie s = al_azar(w, h, formato, gen);
     SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_BLEND);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -126,6 +132,14 @@ TEST(RapidoBlit, MezclaIgualQueSDL) {
                 << c.sw << "x" << c.sh << " at (" << c.x << ", " << c.y << ") onto " << SDL_GetPixelFormatName(formato);
         }
     }
+    // A picture with its alpha in another byte goes SDL's own way, converted.
+    Superficie otra = al_azar_con_alfa(40, 30, gen, SDL_PIXELFORMAT_RGBA8888);
+    Superficie rapido = al_azar(120, 90, SDL_PIXELFORMAT_RGB888, gen);
+    Superficie referencia(SDL_ConvertSurface(rapido.get(), rapido->format, 0));
+    blit(otra.get(), rapido.get(), 7, 3);
+    SDL_Rect r{7, 3, 0, 0};
+    ASSERT_EQ(SDL_BlitSurface(otra.get(), nullptr, referencia.get(), &r), 0);
+    EXPECT_EQ(pixeles(rapido.get()), pixeles(referencia.get()));
 }
 
 TEST(RapidoBlit, MezclaDentroDelRecorteYConModulacion) {

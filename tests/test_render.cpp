@@ -234,6 +234,22 @@ TEST_F(PruebaRender, ElAnilloSinRuidoEsUnPoligonoRegularCerrado) {
     EXPECT_EQ(leer_pixel(s.get(), 130, 100), NEGRO);
 }
 
+// Without noise the ring is exactly the 60 segments, 2 px wide, between the points
+// at 0°, 6°, ..., 354° and back to 0°.
+TEST_F(PruebaRender, ElAnilloSinRuidoSonSesentaSegmentos) {
+    Superficie s = crear_superficie_opaca(200, 200);
+    dibujar_radiacion(s.get(), 100, 100, 50, Color{255, 50, 50}, 0);
+    Superficie ref = crear_superficie_opaca(200, 200);
+    std::vector<Punto> p;
+    for (int k = 0; k < 60; ++k) {
+        const double a = k * 6 * std::acos(-1.0) / 180;
+        p.push_back({100 + std::cos(a) * 50, 100 + std::sin(a) * 50});
+    }
+    for (int k = 0; k < 60; ++k) linea(ref.get(), p[k], p[(k + 1) % 60], Color{255, 50, 50}, 2);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) ASSERT_EQ(leer_pixel(s.get(), x, y), leer_pixel(ref.get(), x, y)) << x << ", " << y;
+}
+
 TEST_F(PruebaRender, ElHoyoDelJugadorLlevaUnContornoNegroDeTresPixeles) {
     G.hpx = 384.0;
     G.hpy = 288.0;  // centre of the view; radius 36, no breath at phase 0
@@ -360,6 +376,31 @@ TEST_F(PruebaRender, BordesDeLaVista) {
         objeto(3, c.x, c.y, 1, 1, lamina(25, 25, ROJO));
         dibujar();
         EXPECT_EQ(juego(c.px, c.py) == ROJO, c.visible) << "object at (" << c.x << ", " << c.y << ")";
+    }
+}
+
+// The view test uses the unturned box also for a turning object: one just off
+// the view is skipped although its turned box (45°, 36 px) would reach in.
+TEST_F(PruebaRender, UnObjetoQueGiraFueraDeLaVistaNoSeDibuja) {
+    struct Caso { double x, y; int px, py; bool visible; };
+    const Caso casos[] = {
+        {-26.0 / 24, 10, 2, 252, false},   // unturned right edge at -1
+        {-24.0 / 24, 10, 2, 252, true},
+        {769.0 / 24, 10, 765, 252, false},  // left edge past GAME_W
+        {10, -26.0 / 24, 252, 2, false},
+        {10, 577.0 / 24, 252, 573, false},
+    };
+    reloj->avanzar(125);  // 45° at speed 1
+    for (const Caso& c : casos) {
+        G.ENTIDADES.clear();
+        Entidad& e = objeto(3, c.x, c.y, 1, 1, lamina(25, 25, ROJO));
+        e.rotando = true;
+        e.vel_rot = 1.0;
+        dibujar();
+        bool rojo = false;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) rojo = rojo || juego(c.px + dx, c.py + dy) == ROJO;
+        EXPECT_EQ(rojo, c.visible) << "object at (" << c.x << ", " << c.y << ")";
     }
 }
 
@@ -805,6 +846,51 @@ TEST_F(PruebaRender, MejorEsLaPrimeraFilaDeLaTabla) {
     Superficie segunda = panel_con({500});
     EXPECT_TRUE(iguales(dos.get(), primera.get()));
     EXPECT_FALSE(iguales(dos.get(), segunda.get()));
+}
+
+// Pixels on the minimap's first row and column and just outside its square: an
+// object's mark needs both coordinates inside, and so does the hole's. On the
+// 48-tile map the centre's half tile decides: x 1 gives 1.5 / 0.75 = pixel 2.
+TEST_F(PruebaRender, LasMarcasDelMinimapaEnSusBordes) {
+    constexpr Color VERDE{0, 255, 0}, AMBAR{255, 200, 0};
+    G.MAPW = G.MAPH = 48;
+    objeto(3, 1, 1, 1, 1, nullptr);        // -> (2, 2)
+    objeto(3, 0, 20, 1, 1, nullptr);       // 0.5 / 0.75 -> 0: the frame's left column
+    objeto(3, 20, 0, 1, 1, nullptr);       // -> the top row
+    objeto(3, 47.5, 30, 1, 1, nullptr);    // 48 / 0.75 = 64: just outside, not marked
+    objeto(3, -1.0, 30, 1, 1, nullptr);    // -0.5 / 0.75 -> 0 by truncation: marked
+    objeto(3, -2.0, 40, 1, 1, nullptr);    // -2 -> off on x only: nothing anywhere
+    G.HX = -4;                             // -5.33: off on x only
+    G.HY = 10;
+    dibujar();
+    EXPECT_EQ(hud(24 + 2, 502 + 2), AMBAR);
+    EXPECT_EQ(hud(24 + 1, 502 + 1), NEGRO);
+    EXPECT_EQ(hud(24, 502 + 27), AMBAR);
+    EXPECT_EQ(hud(24 + 27, 502), AMBAR);
+    EXPECT_EQ(hud(24 + 64, 502 + 40), NEGRO) << "x 64 lies outside the square";
+    EXPECT_EQ(hud(24 + 63, 502 + 40), VERDE);
+    EXPECT_EQ(hud(24, 502 + 40), AMBAR);
+    EXPECT_EQ(hud(24, 502 + 54), VERDE) << "y 54 of the object at x -2: not marked";
+    for (int x = 18; x < 24; ++x) {
+        EXPECT_EQ(hud(x, 502 + 54), NEGRO) << x;
+        EXPECT_EQ(hud(x, 502 + 13), NEGRO) << x << ": the hole off the square on x";
+    }
+    EXPECT_EQ(hud(24, 502 + 13), VERDE);
+}
+
+// Separators are 1 px lines from x 12 to x 100 at the rows the layout fixes.
+TEST_F(PruebaRender, LosSeparadoresSonLineasDeUnPixel) {
+    constexpr Color GRIS{60, 60, 60};
+    G.modo_juego = MODO_ARCADE;
+    G.HIGHSCORES.push_back(EntradaHighscore{"ABC", 987, 4, 1000});
+    dibujar();
+    for (int y : {66, 208}) {
+        for (int x : {12, 50, 100}) EXPECT_EQ(hud(x, y), GRIS) << x << ", " << y;
+        EXPECT_EQ(hud(11, y), NEGRO) << y;
+        EXPECT_EQ(hud(101, y), NEGRO) << y;
+        EXPECT_EQ(hud(50, y - 1), NEGRO) << y;
+        EXPECT_EQ(hud(50, y + 1), NEGRO) << y;
+    }
 }
 
 // ---------------------------------------------------------------- layout and presentation

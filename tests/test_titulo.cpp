@@ -246,6 +246,21 @@ TEST_F(Titulo, LasPaginasSeTurnanCadaDiezSegundos) {
     }
 }
 
+// One millisecond past the ten seconds is enough: a frame 10001 ms after the
+// set-up already shows the high-score page.
+TEST_F(Titulo, LaPaginaCambiaUnMilisegundoPasadosLosDiezSegundos) {
+    bool records = false;
+    Volteos volteos([&](int n) {
+        if (n == 1) reloj_.avanzar(10001);
+        if (n == 2) {
+            records = muestra_records();
+            encolar({tecla(SDLK_RETURN)});
+        }
+    });
+    pantalla_titulo();
+    EXPECT_TRUE(records);
+}
+
 TEST_F(Titulo, ConfirmarEnLaPaginaDeRecordsEligeSinVolverAlMenu) {
     Volteos volteos([&](int) {
         if (muestra_records()) encolar({tecla(SDLK_DOWN), tecla(SDLK_RETURN)});
@@ -276,6 +291,25 @@ TEST_F(Titulo, ElPulsoSuenaUnaVezCadaTresSegundos) {
     guion.tecla(SDLK_RETURN);
     pantalla_titulo();
     EXPECT_EQ(veces_sonando(G.sonido_pulso), 3);
+}
+
+// The pulse second is the tick count over 1000 ms: a frame at exactly 6000 ms,
+// unpaced (50 ms after the one before), plays it.
+TEST_F(Titulo, ElPulsoEmpiezaEnElMilisegundoExacto) {
+    G.sonido_pulso = sonido_mudo();
+    reloj_.avanzar(4200 - 5000);
+    const std::vector<int64_t> tiempos = {4200, 5950, 6000, 6100};
+    std::vector<int64_t> vistos;
+    std::vector<int> pulsos;
+    Volteos volteos([&](int n) {
+        vistos.push_back(ticks_ms());
+        pulsos.push_back(veces_sonando(G.sonido_pulso));
+        if (n < static_cast<int>(tiempos.size())) reloj_.avanzar(tiempos[static_cast<size_t>(n)] - ticks_ms());
+        else encolar({tecla(SDLK_RETURN)});
+    });
+    pantalla_titulo();
+    EXPECT_EQ(vistos, tiempos);
+    EXPECT_EQ(pulsos, (std::vector<int>{0, 0, 1, 1}));
 }
 
 // ---- what the first frame shows ----------------------------------------------------------------

@@ -288,6 +288,24 @@ TEST_F(PiezasTitulo, ObjetosNuevosEntranPorUnBordeConSuTamano) {
     }
 }
 
+// The coordinate along the edge runs from 0 to the display's size, both
+// included: on a 1 × 1 display both values turn up on every edge.
+TEST_F(PiezasTitulo, LaCoordenadaALoLargoDelBordeEmpiezaEnCero) {
+    G.SCREEN_W = 1;
+    G.SCREEN_H = 1;
+    std::map<std::string, std::set<double>> vistos;
+    for (int i = 0; i < 200; ++i) {
+        const ObjetoDemo o = crear_objeto_demo(1.0);
+        if (o.x == -100) vistos["izq"].insert(o.y);
+        else if (o.x == 101) vistos["der"].insert(o.y);
+        else if (o.y == -100) vistos["arr"].insert(o.x);
+        else if (o.y == 101) vistos["aba"].insert(o.x);
+        else ADD_FAILURE() << "starts at (" << o.x << ", " << o.y << ")";
+    }
+    for (const char* borde : {"izq", "der", "arr", "aba"})
+        EXPECT_EQ(vistos[borde], (std::set<double>{0.0, 1.0})) << borde;
+}
+
 TEST_F(PiezasTitulo, UnObjetoNuevoCadaMasDe1200Ms) {
     RelojFalso reloj(6200);
     Superficie s = crear_superficie_opaca(880, 576);

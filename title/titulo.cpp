@@ -114,7 +114,13 @@ ModoJuego pantalla_titulo() {
                                                                          : PaginaTitulo::titulo;
         }
 
+        // Straight onto the display when it matches the title's own surface (the
+        // floor covers every pixel each frame); else there, then copied over.
         SDL_Surface* frame = surface_titulo.get();
+        const bool directo = G.screen->w == frame->w && G.screen->h == frame->h &&
+                             G.screen->format->format == frame->format->format &&
+                             SDL_RectEquals(&G.screen->clip_rect, &frame->clip_rect) && !SDL_MUSTLOCK(G.screen);
+        if (directo) frame = G.screen;
         dibujar_suelo_titulo(frame, t);
         const HoyoTitulo hoyo = hoyo_titulo(t, scale, fullscreen);
         halo.dibujar(frame, t, hoyo);
@@ -124,7 +130,7 @@ ModoJuego pantalla_titulo() {
         if (menu.modo_attract == PaginaTitulo::titulo) paginas.dibujar_menu(frame, hoyo, menu.seleccion);
         else paginas.dibujar_highscores(frame);
 
-        blit(frame, G.screen, 0, 0);  // the window system may have replaced G.screen
+        if (!directo) blit(frame, G.screen, 0, 0);  // the window system may have replaced G.screen
         voltear_pantalla();
 
         for (const SDL_Event& e : tomar_eventos()) {

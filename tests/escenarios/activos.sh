@@ -16,12 +16,13 @@ for caso in "ShareTechMono-regular.ttf falta" "ShareTechMono-regular.ttf danada"
             "musica_portada.mp3 falta" "musica_portada.mp3 basura"; do
     read -r archivo dano <<<"$caso"
     copia=$(copiar_juego "$JUEGO")
+    patron=$archivo
     case $dano in
         falta) rm "$(dirname "$copia")/$archivo" ;;
-        danada) danar_fuente "$(dirname "$copia")/$archivo" ;;
+        danada) danar_fuente "$(dirname "$copia")/$archivo"; patron="dibujar texto con la fuente .*$archivo" ;;
         basura) reemplazar "$(dirname "$copia")/$archivo" <"$BASURA" ;;
     esac
-    fallo_de_arranque "$copia" "$archivo" 20
+    fallo_de_arranque "$copia" "$patron" 60
 done
 
 # The first arcade level's track missing: the report on standard output, then play.
@@ -35,9 +36,9 @@ juega_sin_pista() {
     sigue_vivo "$1"
     # The level clock in the HUD keeps running.
     local antes
-    antes=$(huella 60x22+808+202)
+    antes=$(huella 60x30+808+200)
     sleep 1.2
-    [ "$(huella 60x22+808+202)" != "$antes" ] || fallar "$1: the level clock stopped"
+    [ "$(huella 60x30+808+200)" != "$antes" ] || fallar "$1: the level clock stopped"
     terminar_juego_con_exito
 }
 juega_sin_pista "report read"

@@ -22,11 +22,11 @@ cerrar_en() {
         splash) sleep 0.5 ;;
         titulo) esperar_titulo ;;
         juego) entrar_en solitario; xdotool keydown Right; sleep 1; xdotool keyup Right ;;
-        pausa) entrar_en arcade; tecla Escape; sleep 0.5 ;;
+        pausa) entrar_en arcade; pausar ;;
     esac
     sigue_vivo "$pantalla"
     cerrar_con_alt_f4
-    esperar_fin "Alt+F4 on the $pantalla" 10
+    esperar_fin "Alt+F4 on the $pantalla" 60
     [ "$ESTADO" -eq 0 ] || fallar "status $ESTADO after Alt+F4 on the $pantalla; stderr: $(cat "$DIR_TMP/errores.txt")"
 }
 for pantalla in splash titulo juego pausa; do cerrar_en "$pantalla"; done

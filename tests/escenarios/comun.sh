@@ -16,20 +16,33 @@ trap limpiar EXIT
 
 fallar() { echo "FALLO: $*" >&2; exit 1; }
 
-# Starts Xvfb on a display it picks itself (so runs side by side never share one),
-# with openbox on it.
+# Starts Xvfb with openbox on it, on a free display. A number is drawn at random and
+# kept only once the server answers there, so that runs side by side (or X servers
+# this machine cannot see in /tmp) never share one.
 iniciar_x() {
-    local tam=$1 n=""
-    Xvfb -displayfd 3 -screen 0 "${tam}x24" -nolisten tcp 3>"$DIR_TMP/display" >"$DIR_TMP/xvfb.log" 2>&1 &
-    PID_X=$!
-    for _ in $(seq 100); do n=$(cat "$DIR_TMP/display"); [ -n "$n" ] && break; sleep 0.1; done
-    [ -n "$n" ] || fallar "Xvfb did not start: $(cat "$DIR_TMP/xvfb.log")"
-    export DISPLAY=":$n"
-    for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-    xdpyinfo >/dev/null 2>&1 || fallar "Xvfb did not start"
-    openbox >"$DIR_TMP/openbox.log" 2>&1 &
-    PID_WM=$!
-    sleep 0.5
+    local tam=$1 n
+    for _ in 1 2 3 4 5; do
+        n=$((200 + RANDOM % 800))
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+        Xvfb ":$n" -screen 0 "${tam}x24" -nolisten tcp >"$DIR_TMP/xvfb.log" 2>&1 &
+        PID_X=$!
+        for _ in $(seq 100); do
+            kill -0 "$PID_X" 2>/dev/null || break
+            DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && break
+            sleep 0.1
+        done
+        if kill -0 "$PID_X" 2>/dev/null && [[ "$(DISPLAY=":$n" xdpyinfo 2>/dev/null)" =~ dimensions:\ *$tam\  ]]; then
+            export DISPLAY=":$n"
+            openbox >"$DIR_TMP/openbox.log" 2>&1 &
+            PID_WM=$!
+            sleep 0.5
+            return 0
+        fi
+        kill "$PID_X" 2>/dev/null || true
+        wait "$PID_X" 2>/dev/null || true
+        PID_X=""
+    done
+    fallar "no X server would start: $(cat "$DIR_TMP/xvfb.log")"
 }
 
 # Starts the game with the given audio driver; its stdout/stderr go to files
@@ -58,18 +71,21 @@ copiar_juego() {
 # Replaces a file of a game copy by a new one (never writing through a hard link).
 reemplazar() { rm -f "$1"; cat >"$1"; }
 
+# The big-endian unsigned number of $3 bytes at offset $2 of file $1.
+entero_be() { od -An -v -tu1 -j "$2" -N "$3" "$1" | awk '{ for (i = 1; i <= NF; i++) v = v * 256 + $i } END { print v + 0 }'; }
+
 # Damages a TrueType font in place: its header and tables stay where they were, but
 # the glyph outlines and metrics are zeroed, so it opens and draws nothing.
 danar_fuente() {
     local f=$1 copia n i o tag off len
     copia=$(mktemp "$DIR_TMP/fuente.XXXX"); cp "$f" "$copia"
-    n=$((16#$(xxd -s 4 -l 2 -p "$copia")))
+    n=$(entero_be "$copia" 4 2)
     for ((i = 0; i < n; i++)); do
         o=$((12 + 16 * i))
         tag=$(dd if="$copia" bs=1 skip=$o count=4 2>/dev/null)
         [ "$tag" = glyf ] || [ "$tag" = hmtx ] || continue
-        off=$((16#$(xxd -s $((o + 8)) -l 4 -p "$copia"))); len=$((16#$(xxd -s $((o + 12)) -l 4 -p "$copia")))
-        dd if=/dev/zero of="$copia" bs=1 seek="$off" count="$len" conv=notrunc 2>/dev/null
+        off=$(entero_be "$copia" $((o + 8)) 4); len=$(entero_be "$copia" $((o + 12)) 4)
+        dd if=/dev/zero of="$copia" bs=65536 count="$len" seek="$off" iflag=count_bytes oflag=seek_bytes conv=notrunc 2>/dev/null
     done
     reemplazar "$f" <"$copia"
 }
@@ -100,7 +116,7 @@ fallo_de_arranque() {
 # Waits for the game's window; prints its X id.
 esperar_ventana() {
     local id=""
-    for _ in $(seq 150); do
+    for _ in $(seq 600); do
         id=$(xdotool search --name "Glotovor" 2>/dev/null | head -n1 || true)
         [ -n "$id" ] && break
         sleep 0.1
@@ -117,15 +133,34 @@ terminar_juego_con_exito() {
 }
 
 # Splash, then the title; `entrar_en MODO` picks "MODO SOLITARIO" or "MODO ARCADE"
-# and waits for the level-start zoom to settle.
-esperar_titulo() { sleep 3; }   # the splash lasts 1.9 s
+# and waits for the level-start zoom to settle. Each step waits for what the game
+# shows, so a busy machine only makes it slower.
+esperar_titulo() { esperar_que 60 "the title menu never showed" menu_en_pantalla; }
 entrar_en() {
     esperar_titulo
     case $1 in solitario) tecla Return ;; arcade) tecla Down Return ;; esac
+    esperar_que 60 "play never started" hud_en_pantalla
     sleep 4                      # the level-start zoom takes 100 frames
 }
 
 tecla() { xdotool key --delay 80 "$@"; }
+
+# Holds a key down for a second: play reads Escape and M as held keys once a frame,
+# so a tap shorter than a slow frame would go unseen.
+mantener() { xdotool keydown "$1"; sleep 1; xdotool keyup "$1"; }
+
+# Escape held until the pause menu is up.
+pausar() {
+    xdotool keydown Escape
+    esperar_que 20 "no pause menu after Escape" en_pausa
+    xdotool keyup Escape
+}
+
+# What the game alone draws at 880 × 576: the title menu's panel with one entry in
+# pure yellow; the HUD's yellow border; the pause menu's yellow "PAUSA" on its box.
+menu_en_pantalla() { [ "$(contar_color 460x122+210+423 FFFF00)" -gt 300 ]; }
+hud_en_pantalla() { [ "$(contar_color 2x400+768+100 FFFF00)" -ge 700 ]; }
+en_pausa() { [ "$(contar_color 300x60+290+190 FFFF00)" -gt 1000 ]; }
 
 # The colour of one pixel of the screen as "r,g,b".
 pixel() {
@@ -160,7 +195,7 @@ alcance_negro() {
 
 # How many pixels of a rectangle of the screen (WxH+X+Y) have exactly the colour
 # RRGGBB (hex).
-contar_color() { import -window root -crop "$1" -depth 8 txt:- | grep -ci "#$2 "; }
+contar_color() { import -window root -crop "$1" -depth 8 txt:- | grep -ci "#$2 " || true; }
 
 # Retries a check (a command) every 0.3 s for up to $1 seconds; fails with $2.
 esperar_que() {

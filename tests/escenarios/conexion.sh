@@ -27,6 +27,6 @@ matar_x() { kill "$PID_X"; }
 
 iniciar_x 880x576
 perder_la_pantalla juego "se perdió la conexión con la pantalla" xkill -id
-perder_la_pantalla titulo "la pantalla .* rechazó una petición" xdotool windowclose
+perder_la_pantalla titulo "se perdió la conexión con la pantalla" xdotool windowclose
 perder_la_pantalla juego "se perdió la conexión con la pantalla" matar_x
 echo "conexion: OK"

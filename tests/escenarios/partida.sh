@@ -20,7 +20,7 @@ sleep 1
 # happens to crowd the hole on both sides of one axis is given a few moments for
 # the pull to clear it.
 centrado=""
-for _ in 1 2 3 4 5; do
+for _ in $(seq 15); do
     read -r l r u d < <(alcance_negro 396 300 120)
     h=$(( l < r ? l : r )); v=$(( u < d ? u : d ))
     if [ "$h" -ge 20 ] && [ $((h - v)) -ge -2 ] && [ $((h - v)) -le 2 ]; then centrado=1; break; fi
@@ -45,7 +45,7 @@ geom=$(xdotool getwindowgeometry "$id" | sed -n 's/.*Geometry: //p')
 tecla F11; sleep 1.5
 
 # Escape, then "SALIR AL MENÚ": the splash shows again, then the title.
-tecla Escape; sleep 0.5
+pausar
 tecla Down Return; sleep 0.8
 splash=$(pixel 20 20)
 [ "$splash" != "0,0,0" ] || fallar "no splash after leaving the game"

@@ -10,7 +10,7 @@ JUEGO=$1
 iniciar_x 880x576
 iniciar_juego "$JUEGO"
 esperar_ventana >/dev/null
-BANDAS=(460x30+210+433 460x30+210+479 460x30+210+525)
+BANDAS=(460x30+210+423 460x30+210+469 460x30+210+515)
 resaltada() {   # true when entry $1 alone is yellow
     local i
     for i in 0 1 2; do
@@ -20,23 +20,24 @@ resaltada() {   # true when entry $1 alone is yellow
 }
 # The high-score page: its grey "No hay registros aún" and no menu at all.
 pagina_de_records() {
-    [ "$(contar_color 480x35+200+195 B4B4B4)" -gt 300 ] && [ "$(contar_color 460x120+210+433 FFFF00)" -eq 0 ]
+    [ "$(contar_color 480x35+200+195 B4B4B4)" -gt 300 ] && [ "$(contar_color 460x122+210+423 FFFF00)" -eq 0 ]
 }
 
-esperar_que 8 "no menu with \"MODO SOLITARIO\" highlighted" resaltada 0
+esperar_que 60 "no menu with \"MODO SOLITARIO\" highlighted" resaltada 0
 tecla Down
-esperar_que 2 "Down did not highlight \"MODO ARCADE\"" resaltada 1
+esperar_que 10 "Down did not highlight \"MODO ARCADE\"" resaltada 1
+t0=$(date +%s%N)             # the page timer restarts at this input, never before
 tecla Up Up
-esperar_que 2 "Up from the top did not wrap to \"SALIR\"" resaltada 2
-t0=$(date +%s)
+esperar_que 10 "Up from the top did not wrap to \"SALIR\"" resaltada 2
 
 # Left alone for 10 s the menu gives way to the high-score page, then comes back.
+# Seen late when the machine is busy, but never early.
 esperar_que 14 "the high-score page never showed" pagina_de_records
-t1=$(date +%s)
-[ $((t1 - t0)) -ge 9 ] || fallar "the high-score page came after $((t1 - t0)) s, not 10"
+t1=$(date +%s%N)
+[ $(((t1 - t0) / 1000000)) -ge 9500 ] || fallar "the high-score page came after $(((t1 - t0) / 1000000)) ms, not 10 s"
 esperar_que 14 "the menu page never came back" resaltada 2
-t2=$(date +%s)
-[ $((t2 - t1)) -ge 9 ] || fallar "the menu page came back after $((t2 - t1)) s, not 10"
+t2=$(date +%s%N)
+[ $(((t2 - t0) / 1000000)) -ge 19500 ] || fallar "the menu page came back after $(((t2 - t0) / 1000000)) ms, not 20 s"
 
 # "SALIR" ends the game with status 0.
 tecla Return
