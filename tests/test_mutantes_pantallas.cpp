@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <utility>
 #include <stdexcept>
@@ -118,21 +119,22 @@ TEST_F(ColoresDeEntrada, PausaPanelDe400Por220Centrado) {
     EXPECT_EQ(frames, 1);
 }
 
-// First and last column of the box that hold exactly `c` ({-1, -1} when none does).
-std::pair<int, int> columnas_de(SDL_Surface* s, SDL_Rect caja, Color c) {
-    std::pair<int, int> r{-1, -1};
-    for (int y = caja.y; y < caja.y + caja.h; ++y)
-        for (int x = caja.x; x < caja.x + caja.w; ++x) {
+// The box (left, top, right, bottom) of the pixels of the area that hold exactly
+// `c`; all -1 when none does.
+std::array<int, 4> caja_de(SDL_Surface* s, SDL_Rect area, Color c) {
+    std::array<int, 4> r{-1, -1, -1, -1};
+    for (int y = area.y; y < area.y + area.h; ++y)
+        for (int x = area.x; x < area.x + area.w; ++x) {
             const Color p = leer_pixel(s, x, y);
             if (p.r != c.r || p.g != c.g || p.b != c.b || p.a != 255) continue;
-            if (r.first < 0 || x < r.first) r.first = x;
-            r.second = std::max(r.second, x);
+            if (r[0] < 0) r = {x, y, x, y};
+            r = {std::min(r[0], x), std::min(r[1], y), std::max(r[2], x), std::max(r[3], y)};
         }
     return r;
 }
 
 TEST_F(ColoresDeEntrada, PausaTituloYEntradasCentradosEnSuTamano) {
-    // "PAUSA" (60 px) and the entries (26 px) centred on x 440: the solid columns
+    // "PAUSA" (60 px) and the entries (26 px) centred on x 440: the solid pixels
     // of each on the display are those of its own picture moved there.
     struct Texto { const char* fuente; int tam; const char* texto; Color color; int y; };
     const Texto textos[] = {{"Nunito-Black.ttf", 60, "PAUSA", AMARILLO, 194},
@@ -141,11 +143,11 @@ TEST_F(ColoresDeEntrada, PausaTituloYEntradasCentradosEnSuTamano) {
         for (const Texto& t : textos) {
             Fuente f = abrir_fuente(t.fuente, t.tam);
             Superficie pic = render_texto(f.get(), t.texto, t.color);
-            const auto [a, b] = columnas_de(pic.get(), SDL_Rect{0, 0, pic->w, pic->h}, t.color);
-            ASSERT_GE(a, 0) << t.texto;
+            const std::array<int, 4> propia = caja_de(pic.get(), SDL_Rect{0, 0, pic->w, pic->h}, t.color);
+            ASSERT_GE(propia[0], 0) << t.texto;
             const int x = 440 - pic->w / 2;
-            EXPECT_EQ(columnas_de(G.screen, SDL_Rect{0, t.y, 880, pic->h}, t.color), std::make_pair(x + a, x + b))
-                << t.texto;
+            const std::array<int, 4> esperada{x + propia[0], t.y + propia[1], x + propia[2], t.y + propia[3]};
+            EXPECT_EQ(caja_de(G.screen, SDL_Rect{0, t.y - 4, 880, pic->h + 4}, t.color), esperada) << t.texto;
         }
         pulsar_tecla(SDLK_RETURN);
     };
