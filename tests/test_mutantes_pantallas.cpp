@@ -7,6 +7,7 @@
 #include "screens/pantallas.h"
 #include "tests/entorno.h"
 #include "tests/guion.h"
+#include "tests/pantallas_comun.h"
 
 #include <gtest/gtest.h>
 
@@ -33,26 +34,13 @@ Color mas_brillante(SDL_Rect caja) {
     return mejor;
 }
 
-class ColoresDeEntrada : public PruebaConEstado {
+// On a black display, so that nothing but the screen's own drawing is bright.
+class ColoresDeEntrada : public ReglasPantallas {
 protected:
     void SetUp() override {
-        PruebaConEstado::SetUp();
-        preparar_pantalla_de_prueba();
-        vaciar_eventos();
+        ReglasPantallas::SetUp();
         rellenar(G.screen, NEGRO);
-        costuras().voltear = [this] {
-            ++frames;
-            if (al_voltear) al_voltear(frames);
-            if (frames > 100) throw std::runtime_error("the screen never ended");
-        };
     }
-    void TearDown() override {
-        costuras().voltear = nullptr;
-        vaciar_eventos();
-        PruebaConEstado::TearDown();
-    }
-    int frames = 0;
-    std::function<void(int)> al_voltear;
 };
 
 TEST_F(ColoresDeEntrada, PausaAmarilloYGris220Exactos) {
@@ -81,16 +69,6 @@ TEST_F(ColoresDeEntrada, InicialesAmarilloYGris200Exactos) {
     EXPECT_EQ(pedir_iniciales(true), "AAA");
     const std::vector<std::vector<Color>> esperado = {{AMARILLO, gris, gris}, {gris, AMARILLO, gris}};
     EXPECT_EQ(visto, esperado);
-}
-
-// What the display shows where a layer with per-pixel alpha `capa` is blended over `fondo`.
-Color bajo_capa(Color fondo, Color capa) {
-    Superficie abajo = crear_superficie_opaca(16, 16);
-    rellenar(abajo.get(), fondo);
-    Superficie arriba = crear_superficie_alfa(16, 16);
-    rellenar(arriba.get(), capa);
-    blit(arriba.get(), abajo.get(), 0, 0);
-    return leer_pixel(abajo.get(), 8, 8);
 }
 
 TEST_F(ColoresDeEntrada, PausaPanelDe400Por220Centrado) {
