@@ -12,6 +12,7 @@
 #include "screens/pantallas.h"
 #include "tests/entorno.h"
 #include "tests/guion.h"
+#include "tests/pantallas_comun.h"
 #include "tests/sonidos_prueba.h"
 
 #include <gtest/gtest.h>
@@ -28,17 +29,6 @@ namespace {
 
 constexpr Color NEGRO{0, 0, 0};
 constexpr Color AMARILLO{255, 255, 0};
-
-// What the display shows where a layer with per-pixel alpha `capa` is blended
-// over `fondo`, by the media layer's own blender.
-Color bajo_capa(Color fondo, Color capa) {
-    Superficie abajo = crear_superficie_opaca(16, 16);
-    rellenar(abajo.get(), fondo);
-    Superficie arriba = crear_superficie_alfa(16, 16);
-    rellenar(arriba.get(), capa);
-    blit(arriba.get(), abajo.get(), 0, 0);
-    return leer_pixel(abajo.get(), 8, 8);
-}
 
 // The same for an opaque layer of colour `velo` drawn with the whole-surface alpha `alfa`.
 Color bajo_velo(Color fondo, Color velo, int alfa) {
@@ -91,28 +81,6 @@ bool hay_color(SDL_Rect caja, Color c) {
         }
     return false;
 }
-
-// Each flip runs `al_voltear` with the number of frames shown so far (1 for the first).
-class ReglasPantallas : public PruebaConEstado {
-protected:
-    void SetUp() override {
-        PruebaConEstado::SetUp();
-        preparar_pantalla_de_prueba();
-        vaciar_eventos();
-        costuras().voltear = [this] {
-            ++frames;
-            if (al_voltear) al_voltear(frames);
-            if (frames > 5000) throw std::runtime_error("the screen never ended");
-        };
-    }
-    void TearDown() override {
-        costuras().voltear = nullptr;
-        vaciar_eventos();
-        PruebaConEstado::TearDown();
-    }
-    int frames = 0;
-    std::function<void(int)> al_voltear;
-};
 
 // ---------------------------------------------------------------- level summary
 
