@@ -311,6 +311,16 @@ void rectangulo(SDL_Surface* s, const SDL_Rect& r, Color c, int ancho, int radio
     rellenar_redondeado(l, Redondeado(r.x, r.y, r.w, r.h, radio_borde), ancho);
 }
 
+bool blit_sin_ajustes(SDL_Surface* s, SDL_BlendMode modo) {
+    SDL_BlendMode propio;
+    Uint8 r, g, b, alfa;
+    Uint32 clave;
+    SDL_GetSurfaceBlendMode(s, &propio);
+    SDL_GetSurfaceColorMod(s, &r, &g, &b);
+    SDL_GetSurfaceAlphaMod(s, &alfa);
+    return propio == modo && r == 255 && g == 255 && b == 255 && alfa == 255 && SDL_GetColorKey(s, &clave) != 0;
+}
+
 namespace {
 
 #ifdef __SSE2__
@@ -326,14 +336,8 @@ bool mezcla_propia(SDL_Surface* src, SDL_Surface* dst) {
     if (fs->format != SDL_PIXELFORMAT_ARGB8888 ||
         (fd->format != SDL_PIXELFORMAT_RGB888 && fd->format != SDL_PIXELFORMAT_ARGB8888))
         return false;
-    SDL_BlendMode modo;
-    Uint8 r, g, b, alfa;
-    Uint32 clave;
-    SDL_GetSurfaceBlendMode(src, &modo);
-    SDL_GetSurfaceColorMod(src, &r, &g, &b);
-    SDL_GetSurfaceAlphaMod(src, &alfa);
-    return modo == SDL_BLENDMODE_BLEND && r == 255 && g == 255 && b == 255 && alfa == 255 &&
-           SDL_GetColorKey(src, &clave) != 0 && !SDL_MUSTLOCK(src) && !SDL_MUSTLOCK(dst) && SDL_HasMMX();
+    return blit_sin_ajustes(src, SDL_BLENDMODE_BLEND) && !SDL_MUSTLOCK(src) && !SDL_MUSTLOCK(dst) &&
+           SDL_HasMMX();
 }
 
 Uint32 mezclar_pixel(Uint32 s, Uint32 d) {

@@ -81,3 +81,7 @@ void rectangulo(SDL_Surface* s, const SDL_Rect& r, Color c, int ancho = 0, int r
 // way (SDL's alpha blend). Negative positions are clipped; a position beyond ±2^29
 // draws nothing. A failing blit (a null picture among them) is a media failure.
 void blit(SDL_Surface* src, SDL_Surface* dst, int x, int y);
+
+// Whether `s` blits with blend mode `modo` and nothing more: no colour or alpha
+// modulation and no colour key. Fast paths that redo a blit by hand ask this first.
+bool blit_sin_ajustes(SDL_Surface* s, SDL_BlendMode modo);

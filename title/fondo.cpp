@@ -42,14 +42,7 @@ std::vector<int> indices_en_loseta(const std::vector<int>& posiciones, int lado,
 
 // Whether blitting `loseta` onto `destino` copies its pixel values unchanged.
 bool se_copia_tal_cual(SDL_Surface* loseta, SDL_Surface* destino) {
-    SDL_BlendMode modo;
-    Uint8 r, g, b, alfa;
-    Uint32 clave;
-    SDL_GetSurfaceBlendMode(loseta, &modo);
-    SDL_GetSurfaceColorMod(loseta, &r, &g, &b);
-    SDL_GetSurfaceAlphaMod(loseta, &alfa);
-    return modo == SDL_BLENDMODE_NONE && r == 255 && g == 255 && b == 255 && alfa == 255 &&
-           SDL_GetColorKey(loseta, &clave) != 0 && loseta->format->format == destino->format->format &&
+    return blit_sin_ajustes(loseta, SDL_BLENDMODE_NONE) && loseta->format->format == destino->format->format &&
            loseta->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(loseta) && !SDL_MUSTLOCK(destino);
 }
 
