@@ -84,9 +84,9 @@ TEST_P(Disposicion, FilasDeLosRecords) {
     }
 }
 
-// The initials screen at each size, run for one pass: where the spec's header at 8 %
+// The initials screen at each size, run for one pass: where the header's usual place at 8 %
 // of the height would reach into the panel (576 px high) it ends 10 px above it;
-// elsewhere it stands exactly where the spec puts it.
+// elsewhere it stands exactly where it always stood.
 TEST_P(Disposicion, CabeceraDeLasIniciales) {
     const Pantalla& p = GetParam();
     preparar_pantalla_de_prueba(p.w, p.h);
