@@ -19,17 +19,30 @@ inline SDL_Event evento_tecla(SDL_Keycode k, Uint8 repeticion = 0) {
     return e;
 }
 
+// Scripted events waiting for a screen: one is handed over at a display flip, and
+// only once the screen has read everything already queued.
+class ColaDeEventos {
+public:
+    void tecla(SDL_Keycode k) { pendientes_.push_back(evento_tecla(k)); }
+    bool agotada() const { return pendientes_.empty(); }
+    void entregar() {
+        SDL_PumpEvents();
+        if (pendientes_.empty() || SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+            return;
+        SDL_Event e = pendientes_.front();
+        pendientes_.pop_front();
+        SDL_PushEvent(&e);
+    }
+private:
+    std::deque<SDL_Event> pendientes_;
+};
+
 class GuionDeEventos {
 public:
     GuionDeEventos() {
         costuras().voltear = [this] {
             ++vueltas_;
-            SDL_PumpEvents();
-            if (pendientes_.empty() || SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
-                return;
-            SDL_Event e = pendientes_.front();
-            pendientes_.pop_front();
-            SDL_PushEvent(&e);
+            cola_.entregar();
         };
     }
     ~GuionDeEventos() { costuras().voltear = nullptr; }
@@ -37,14 +50,14 @@ public:
     GuionDeEventos& operator=(const GuionDeEventos&) = delete;
 
     GuionDeEventos& tecla(SDL_Keycode k) {
-        pendientes_.push_back(evento_tecla(k));
+        cola_.tecla(k);
         return *this;
     }
-    bool agotado() const { return pendientes_.empty(); }
+    bool agotado() const { return cola_.agotada(); }
     int vueltas() const { return vueltas_; }
 
 private:
-    std::deque<SDL_Event> pendientes_;
+    ColaDeEventos cola_;
     int vueltas_ = 0;
 };
 

@@ -184,12 +184,7 @@ public:
             if (vueltas_ > limite_) throw PantallaSinFin{};
             sucesos.push_back(describir ? describir_pantalla() : "voltear");
             if (al_voltear) al_voltear(vueltas_);
-            SDL_PumpEvents();
-            if (pendientes_.empty() || SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
-                return;
-            SDL_Event e = pendientes_.front();
-            pendientes_.pop_front();
-            SDL_PushEvent(&e);
+            cola_.entregar();
         };
         costuras().esperar = [this](int64_t ms) {
             if (grabar_esperas) sucesos.push_back("espera " + std::to_string(ms));
@@ -212,10 +207,10 @@ public:
     Grabadora& operator=(const Grabadora&) = delete;
 
     Grabadora& tecla(SDL_Keycode k) {
-        pendientes_.push_back(evento_tecla(k));
+        cola_.tecla(k);
         return *this;
     }
-    bool agotado() const { return pendientes_.empty(); }
+    bool agotado() const { return cola_.agotada(); }
     int vueltas() const { return vueltas_; }
 
     std::vector<std::string> sucesos;
@@ -227,7 +222,7 @@ public:
 
 private:
     RelojFalso& reloj_;
-    std::deque<SDL_Event> pendientes_;
+    ColaDeEventos cola_;
     int vueltas_ = 0;
     int limite_ = 2000;
 };
