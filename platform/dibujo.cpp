@@ -1,4 +1,5 @@
 #include "platform/dibujo.h"
+#include "platform/mezcla.h"
 #include "platform/pixeles.h"
 
 #include "core/aritmetica.h"
@@ -321,24 +322,21 @@ bool blit_sin_ajustes(SDL_Surface* s, SDL_BlendMode modo) {
     return propio == modo && r == 255 && g == 255 && b == 255 && alfa == 255 && SDL_GetColorKey(s, &clave) != 0;
 }
 
-namespace {
-
-#ifdef __SSE2__
-// The alpha blend SDL applies to a picture with 8-bit alpha in the top byte over a
-// 32-bit target with the same colour layout, done here four pixels at a time with
-// the same arithmetic: a pixel with alpha 0 leaves the target as it was, one with
-// alpha 255 is copied whole, any other alpha a gives every colour byte
-// (s · a) / 256 + (d · (255 - a)) / 256, each cut down, and the top byte
-// (s · 255) / 256 + (d · (255 - a)) / 256.
 bool mezcla_propia(SDL_Surface* src, SDL_Surface* dst) {
     const SDL_PixelFormat* fs = src->format;
     const SDL_PixelFormat* fd = dst->format;
     if (fs->format != SDL_PIXELFORMAT_ARGB8888 ||
         (fd->format != SDL_PIXELFORMAT_RGB888 && fd->format != SDL_PIXELFORMAT_ARGB8888))
         return false;
+#ifdef __SSE2__
     return blit_sin_ajustes(src, SDL_BLENDMODE_BLEND) && !SDL_MUSTLOCK(src) && !SDL_MUSTLOCK(dst) &&
            SDL_HasMMX();
+#else
+    return false;
+#endif
 }
+
+namespace {
 
 Uint32 mezclar_pixel(Uint32 s, Uint32 d) {
     const Uint32 a = s >> 24;
@@ -352,8 +350,17 @@ Uint32 mezclar_pixel(Uint32 s, Uint32 d) {
     return r;
 }
 
+}  // namespace
+
+// The alpha blend SDL applies to a picture with 8-bit alpha in the top byte over a
+// 32-bit target with the same colour layout, done here four pixels at a time with
+// the same arithmetic: a pixel with alpha 0 leaves the target as it was, one with
+// alpha 255 is copied whole, any other alpha a gives every colour byte
+// (s · a) / 256 + (d · (255 - a)) / 256, each cut down, and the top byte
+// (s · 255) / 256 + (d · (255 - a)) / 256.
 void mezclar_fila(const Uint32* s, Uint32* d, int n) {
     int i = 0;
+#ifdef __SSE2__
     const __m128i cero = _mm_setzero_si128();
     const __m128i lleno = _mm_set1_epi32(255);
     const __m128i bytes_bajos = _mm_set1_epi16(255);
@@ -363,8 +370,12 @@ void mezclar_fila(const Uint32* s, Uint32* d, int n) {
         const __m128i alfa = _mm_srli_epi32(vs, 24);
         const __m128i transparente = _mm_cmpeq_epi32(alfa, cero);
         if (_mm_movemask_epi8(transparente) == 0xFFFF) continue;
-        const __m128i vd = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
         const __m128i opaco = _mm_cmpeq_epi32(alfa, lleno);
+        if (_mm_movemask_epi8(opaco) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), vs);
+            continue;
+        }
+        const __m128i vd = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
         // Each pixel's alpha in its four 16-bit lanes.
         const __m128i a16 = _mm_or_si128(alfa, _mm_slli_epi32(alfa, 16));
         auto dos = [&](__m128i a, __m128i ps, __m128i pd) {
@@ -379,32 +390,44 @@ void mezclar_fila(const Uint32* s, Uint32* d, int n) {
         r = _mm_or_si128(_mm_and_si128(transparente, vd), _mm_andnot_si128(transparente, r));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), r);
     }
+#endif
     for (; i < n; ++i) d[i] = mezclar_pixel(s[i], d[i]);
 }
 
-// The blit of `src` at (x, y) clipped to the target's clip rectangle, as SDL clips.
-void mezclar_recortado(SDL_Surface* src, SDL_Surface* dst, int x, int y) {
+namespace {
+
+// The blit of `src` at (x, y) clipped to the target's clip rectangle, as SDL clips,
+// each row drawn by `fila(source pixels, target pixels, count)`.
+template <typename Fila>
+void por_filas(SDL_Surface* src, SDL_Surface* dst, int x, int y, Fila fila) {
     const SDL_Rect& clip = dst->clip_rect;
     const int x0 = std::max(x, clip.x), y0 = std::max(y, clip.y);
     const int x1 = std::min(x + src->w, clip.x + clip.w), y1 = std::min(y + src->h, clip.y + clip.h);
     if (x0 >= x1 || y0 >= y1) return;
-    for (int fila = y0; fila < y1; ++fila)
-        mezclar_fila(fila_de_pixeles(src, fila - y) + (x0 - x), fila_de_pixeles(dst, fila) + x0, x1 - x0);
+    for (int f = y0; f < y1; ++f) fila(fila_de_pixeles(src, f - y) + (x0 - x), fila_de_pixeles(dst, f) + x0, x1 - x0);
 }
-#endif
 
 }  // namespace
+
+bool copia_tal_cual(SDL_Surface* src, SDL_Surface* dst) {
+    return blit_sin_ajustes(src, SDL_BLENDMODE_NONE) && src->format->format == dst->format->format &&
+           src->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(src) && !SDL_MUSTLOCK(dst);
+}
 
 void blit(SDL_Surface* src, SDL_Surface* dst, int x, int y) {
     // Far-off positions draw nothing; SDL's own clipping would overflow on them.
     constexpr int lejos = 1 << 29;
     if (x >= lejos || y >= lejos || x <= -lejos || y <= -lejos) return;
-#ifdef __SSE2__
     if (src && dst && mezcla_propia(src, dst)) {
-        mezclar_recortado(src, dst, x, y);
+        por_filas(src, dst, x, y, mezclar_fila);
         return;
     }
-#endif
+    // Rows copied with ordinary stores, unlike SDL's copy, which streams past the
+    // cache: whatever is drawn next over the copy finds it there.
+    if (src && dst && copia_tal_cual(src, dst)) {
+        por_filas(src, dst, x, y, [](const Uint32* s, Uint32* d, int n) { std::memcpy(d, s, 4 * size_t(n)); });
+        return;
+    }
     SDL_Rect destino{x, y, 0, 0};
     if (SDL_BlitSurface(src, nullptr, dst, &destino) < 0) fallo_sdl("SDL_BlitSurface");
 }

@@ -1,5 +1,7 @@
 #include "platform/transformar.h"
+#include "platform/mezcla.h"
 #include "platform/pixeles.h"
+#include "platform/dibujo.h"
 
 #include "core/aritmetica.h"
 
@@ -272,40 +274,178 @@ Superficie cuarto_de_vuelta(SDL_Surface* src, int cuartos) {
 
 }  // namespace
 
-Superficie rotar(SDL_Surface* src_original, double grados) {
-    Superficie copia;
-    SDL_Surface* src = de_32_bits(src_original, copia);
+namespace {
+
+// How a w × h picture turns by `grados`: a quarter turn count for exact multiples
+// of 90°, else the sine, cosine and box that rotar documents.
+struct Giro {
+    int cuartos = -1;  // 0..3 for a multiple of 90°, -1 otherwise
+    double c = 1.0, s = 0.0;
+    int bw = 0, bh = 0;
+};
+
+Giro giro_de(int w, int h, double grados) {
     if (!std::isfinite(grados)) grados = 0.0;
     const double angulo = mod_piso(grados, 360.0);  // [0, 360)
-    if (std::fmod(angulo, 90.0) == 0.0) return cuarto_de_vuelta(src, static_cast<int>(angulo / 90.0));
-
-    const int w = src->w, h = src->h;
+    Giro g;
+    if (std::fmod(angulo, 90.0) == 0.0) {
+        g.cuartos = static_cast<int>(angulo / 90.0);
+        g.bw = g.cuartos % 2 != 0 ? h : w;
+        g.bh = g.cuartos % 2 != 0 ? w : h;
+        return g;
+    }
     const double rad = angulo * std::numbers::pi / 180.0;
-    const double c = std::cos(rad), s = std::sin(rad);
+    g.c = std::cos(rad);
+    g.s = std::sin(rad);
     // The box depends only on |cos| and |sin|, taken from the angle folded into
     // [0°, 90°], so a turn and its mirror (±a, 180° ± a) get the same box.
     const double plegado = std::min(std::fmod(angulo, 180.0), 180.0 - std::fmod(angulo, 180.0));
     const double ac = std::cos(plegado * std::numbers::pi / 180.0);
     const double as = std::sin(plegado * std::numbers::pi / 180.0);
-    const int bw = lado_caja(w * ac + h * as, w);
-    const int bh = lado_caja(w * as + h * ac, h);
-    Superficie dst = nueva_como(src, bw, bh);
-    if (w <= 0 || h <= 0 || bw <= 0 || bh <= 0) return dst;
+    g.bw = lado_caja(w * ac + h * as, w);
+    g.bh = lado_caja(w * as + h * ac, h);
+    return g;
+}
+
+// Where box pixel (x, y) of a turn samples its w × h picture: the picture pixel
+// under the box pixel's centre turned back about the box centre onto the picture's
+// centre (y grows downwards, so a counter-clockwise turn on screen maps picture
+// offset (u, v) to (u c + v s, -u s + v c)). False when that falls off the picture.
+bool muestra_girada(const Giro& g, int w, int h, int x, int y, int& px, int& py) {
+    const double dy = (y + 0.5) - g.bh / 2.0;
+    const double dx = (x + 0.5) - g.bw / 2.0;
+    const double u = dx * g.c - dy * g.s + w / 2.0;
+    const double v = dx * g.s + dy * g.c + h / 2.0;
+    if (u < 0.0 || v < 0.0 || u >= w || v >= h) return false;
+    px = static_cast<int>(u);
+    py = static_cast<int>(v);
+    return true;
+}
+
+}  // namespace
+
+std::pair<int, int> caja_girada(int w, int h, double grados) {
+    // A picture with no pixels scales to 0 × 0 before it turns.
+    if (w <= 0 || h <= 0) w = h = 0;
+    const Giro g = giro_de(w, h, grados);
+    return {g.bw, g.bh};
+}
+
+Superficie rotar(SDL_Surface* src_original, double grados) {
+    Superficie copia;
+    SDL_Surface* src = de_32_bits(src_original, copia);
+    const int w = src->w, h = src->h;
+    const Giro g = giro_de(w, h, grados);
+    if (g.cuartos >= 0) return cuarto_de_vuelta(src, g.cuartos);
+
+    Superficie dst = nueva_como(src, g.bw, g.bh);
+    if (w <= 0 || h <= 0 || g.bw <= 0 || g.bh <= 0) return dst;
 
     Bloqueo bloqueo_src(src), bloqueo_dst(dst.get());
-    // Each box pixel takes the source pixel under its centre turned back about the
-    // box centre onto the source centre (y grows downwards, so a counter-clockwise
-    // turn on screen maps source offset (u, v) to (u c + v s, -u s + v c)).
-    for (int y = 0; y < bh; ++y) {
+    for (int y = 0; y < g.bh; ++y) {
         Uint32* d = fila_de_pixeles(dst.get(), y);
-        const double dy = (y + 0.5) - bh / 2.0;
-        for (int x = 0; x < bw; ++x) {
-            const double dx = (x + 0.5) - bw / 2.0;
-            const double u = dx * c - dy * s + w / 2.0;
-            const double v = dx * s + dy * c + h / 2.0;
-            if (u < 0.0 || v < 0.0 || u >= w || v >= h) continue;
-            d[x] = fila_de_pixeles(src, static_cast<int>(v))[static_cast<int>(u)];
+        for (int x = 0; x < g.bw; ++x) {
+            int u = 0, v = 0;
+            if (muestra_girada(g, w, h, x, y, u, v)) d[x] = fila_de_pixeles(src, v)[u];
         }
     }
     return dst;
+}
+
+namespace {
+
+// The part of a w × h picture placed at (x, y) that the target's clip rectangle
+// shows, in target pixels; empty when nothing shows or the place is far off (as
+// blit draws nothing there).
+struct Visible {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool vacio() const { return x0 >= x1 || y0 >= y1; }
+};
+
+Visible parte_visible(SDL_Surface* dst, int x, int y, int w, int h) {
+    constexpr int lejos = 1 << 29;
+    if (x >= lejos || y >= lejos || x <= -lejos || y <= -lejos) return {};
+    const SDL_Rect& clip = dst->clip_rect;
+    Visible v;
+    v.x0 = static_cast<int>(std::max<int64_t>(x, clip.x));
+    v.y0 = static_cast<int>(std::max<int64_t>(y, clip.y));
+    v.x1 = static_cast<int>(std::min<int64_t>(int64_t{x} + w, int64_t{clip.x} + clip.w));
+    v.y1 = static_cast<int>(std::min<int64_t>(int64_t{y} + h, int64_t{clip.y} + clip.h));
+    return v;
+}
+
+// One row of the picture being made, reused from call to call.
+std::vector<Uint32>& fila_de_trabajo(int n) {
+    thread_local std::vector<Uint32> fila;
+    if (fila.size() < static_cast<size_t>(n)) fila.resize(static_cast<size_t>(n));
+    return fila;
+}
+
+// Whether the own blend can draw a picture made from `src`: an ARGB8888 source
+// with pixels, blended with nothing else over a 32-bit target.
+bool se_mezcla_sin_copia(SDL_Surface* src, SDL_Surface* dst) {
+    return src->w > 0 && src->h > 0 && mezcla_propia(src, dst);
+}
+
+}  // namespace
+
+void blit_escalado(SDL_Surface* src, int w, int h, SDL_Surface* dst, int x, int y) {
+    if (w == src->w && h == src->h && src->format->BytesPerPixel == 4) {
+        blit(src, dst, x, y);
+        return;
+    }
+    if (!se_mezcla_sin_copia(src, dst)) {
+        Superficie escalada = escalar(src, w, h);
+        blit(escalada.get(), dst, x, y);
+        return;
+    }
+    if (w <= 0 || h <= 0) return;
+    const Visible v = parte_visible(dst, x, y, w, h);
+    if (v.vacio()) return;
+    const int n = v.x1 - v.x0;
+    std::vector<Uint32>& fila = fila_de_trabajo(n);
+    thread_local std::vector<int> columnas;
+    columnas.resize(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) columnas[static_cast<size_t>(i)] = muestra(int64_t{v.x0} - x + i, src->w, w);
+    int anterior = -1;
+    for (int fila_dst = v.y0; fila_dst < v.y1; ++fila_dst) {
+        const int sy = muestra(int64_t{fila_dst} - y, src->h, h);
+        if (sy != anterior) {
+            const Uint32* s = fila_de_pixeles(src, sy);
+            for (int i = 0; i < n; ++i) fila[static_cast<size_t>(i)] = s[columnas[static_cast<size_t>(i)]];
+            anterior = sy;
+        }
+        mezclar_fila(fila.data(), fila_de_pixeles(dst, fila_dst) + v.x0, n);
+    }
+}
+
+void blit_girado(SDL_Surface* src, int w, int h, double grados, SDL_Surface* dst, int x, int y) {
+    const Giro g = giro_de(w, h, grados);
+    if (g.cuartos >= 0 || !se_mezcla_sin_copia(src, dst)) {
+        Superficie girada = rotar(escalar(src, w, h).get(), grados);
+        blit(girada.get(), dst, x, y);
+        return;
+    }
+    if (w <= 0 || h <= 0) return;
+    const Visible v = parte_visible(dst, x, y, g.bw, g.bh);
+    if (v.vacio()) return;
+    const int n = v.x1 - v.x0;
+    std::vector<Uint32>& fila = fila_de_trabajo(n);
+    // The source column and row under each column and row of the scaled picture.
+    thread_local std::vector<int> columnas, filas;
+    columnas.resize(static_cast<size_t>(w));
+    filas.resize(static_cast<size_t>(h));
+    for (int i = 0; i < w; ++i) columnas[static_cast<size_t>(i)] = muestra(i, src->w, w);
+    for (int i = 0; i < h; ++i) filas[static_cast<size_t>(i)] = muestra(i, src->h, h);
+    for (int fila_dst = v.y0; fila_dst < v.y1; ++fila_dst) {
+        for (int i = 0; i < n; ++i) {
+            // A box pixel off the picture stays transparent and leaves the target.
+            int u = 0, vv = 0;
+            fila[static_cast<size_t>(i)] =
+                muestra_girada(g, w, h, v.x0 - x + i, fila_dst - y, u, vv)
+                    ? fila_de_pixeles(src, filas[static_cast<size_t>(vv)])[columnas[static_cast<size_t>(u)]]
+                    : 0;
+        }
+        mezclar_fila(fila.data(), fila_de_pixeles(dst, fila_dst) + v.x0, n);
+    }
 }

@@ -5,6 +5,8 @@
 // colour key.
 #include "platform/sdl_recursos.h"
 
+#include <utility>
+
 // Nearest-neighbour scaling to w × h (w or h <= 0 gives a 0 × 0 surface). Each new
 // pixel copies the source pixel under its centre: column x takes source column
 // floor((x + 0.5) · src_w / w), so doubling repeats every pixel twice and halving
@@ -37,3 +39,15 @@ void escalar_suave_en(SDL_Surface* src, SDL_Surface* dst, const SDL_Rect& destin
 //    the picture's centre (nearest neighbour), or stays background.
 // A non-finite angle turns by 0°.
 Superficie rotar(SDL_Surface* src, double grados);
+
+// The box rotar gives a w × h picture turned by `grados`: {width, height}.
+std::pair<int, int> caja_girada(int w, int h, double grados);
+
+// The pixels of blit(escalar(src, w, h), dst, x, y), drawn without making the
+// scaled picture when the blend allows: only the rows and columns that show are
+// worked out.
+void blit_escalado(SDL_Surface* src, int w, int h, SDL_Surface* dst, int x, int y);
+
+// The pixels of blit(rotar(escalar(src, w, h), grados), dst, x, y), likewise drawn
+// without making either picture when the blend allows.
+void blit_girado(SDL_Surface* src, int w, int h, double grados, SDL_Surface* dst, int x, int y);

@@ -43,6 +43,7 @@ struct Cache {
     size_t pico_glifos = 0;
     CacheSuelo suelo;
     CacheHudEscalado hud;
+    CacheFondoHud fondo_hud;
 };
 
 Cache& cache() {
@@ -215,6 +216,7 @@ void reiniciar_pico_glifos() { cache().pico_glifos = cache().bytes_glifos; }
 
 CacheSuelo& cache_suelo() { return cache().suelo; }
 CacheHudEscalado& cache_hud_escalado() { return cache().hud; }
+CacheFondoHud& cache_fondo_hud() { return cache().fondo_hud; }
 
 void soltar_cache_render() {
     Cache& c = cache();
@@ -225,6 +227,7 @@ void soltar_cache_render() {
     c.parcial = GlifoParcial{};
     c.suelo = CacheSuelo{};
     c.hud = CacheHudEscalado{};
+    c.fondo_hud = CacheFondoHud{};
 }
 
 std::vector<Uint8> huella(SDL_Surface* s) {

@@ -28,3 +28,12 @@ struct CacheHudEscalado {
     Superficie escalado;
 };
 CacheHudEscalado& cache_hud_escalado();
+
+// The HUD's panel without its texts (background, translucent panel, border),
+// drawn once for a size and format and copied under each frame's texts.
+struct CacheFondoHud {
+    int w = 0, h = 0;
+    Uint32 formato = 0;
+    Superficie fondo;
+};
+CacheFondoHud& cache_fondo_hud();

@@ -5,6 +5,7 @@
 #include "core/operaciones.h"
 #include "platform/costuras.h"
 #include "platform/dibujo.h"
+#include "platform/pixeles.h"
 #include "platform/transformar.h"
 #include "render/cache_interno.h"
 #include "render/nucleo.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -63,9 +65,8 @@ void dibujar_suelo(SDL_Surface* game, SDL_Surface* tile_surface, const Vista& v)
     }
     const int desde_x = static_cast<int>(mod_piso(truncar(v.scroll_px_x * v.zoom), int64_t{lado}));
     const int desde_y = static_cast<int>(mod_piso(truncar(v.scroll_px_y * v.zoom), int64_t{lado}));
-    SDL_Rect ventana{desde_x, desde_y, GAME_W, GAME_H};
-    SDL_Rect destino{0, 0, 0, 0};
-    if (SDL_BlitSurface(c.mosaico.get(), &ventana, game, &destino) < 0) fallo_sdl("SDL_BlitSurface");
+    for (int y = 0; y < GAME_H; ++y)
+        std::memcpy(fila_de_pixeles(game, y), fila_de_pixeles(c.mosaico.get(), desde_y + y) + desde_x, GAME_W * 4);
 }
 
 // The player's hole: its centre follows the zoom, its drawn radius does not.
@@ -108,24 +109,17 @@ void dibujar_objetos(SDL_Surface* game, const Vista& v) {
         }
         if (px + scaled_w < 0 || px > GAME_W || py + scaled_h < 0 || py > GAME_H) continue;
 
-        // Scaling a 32-bit picture to its own size gives the same picture.
-        Superficie escalada;
-        SDL_Surface* scaled_surf = picture;
-        if (scaled_w != picture->w || scaled_h != picture->h || picture->format->BytesPerPixel != 4) {
-            escalada = escalar(picture, scaled_w, scaled_h);
-            scaled_surf = escalada.get();
-        }
         if (ent.rotando) {
             // The angle follows the tick count: half a turn every 500 ms at speed 1.
             const double vel = std::max(ent.vel_rot, 0.1);
             const double ang = ahora / (500.0 / vel) * 180;
-            Superficie rotated = rotar(scaled_surf, ang);
+            const auto [box_w, box_h] = caja_girada(scaled_w, scaled_h, ang);
             // Spun about the centre of the unturned picture.
             const double cx = px + scaled_w / 2, cy = py + scaled_h / 2;
-            blit(rotated.get(), game, a_px(cx - rotated->w / 2), a_px(cy - rotated->h / 2));
+            blit_girado(picture, scaled_w, scaled_h, ang, game, a_px(cx - box_w / 2), a_px(cy - box_h / 2));
         } else {
             ent.rotando = false;
-            blit(scaled_surf, game, a_px(px), a_px(py));
+            blit_escalado(picture, scaled_w, scaled_h, game, a_px(px), a_px(py));
         }
     }
 }

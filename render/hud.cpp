@@ -5,6 +5,7 @@
 #include "core/operaciones.h"
 #include "platform/dibujo.h"
 #include "render/cache.h"
+#include "render/cache_interno.h"
 
 #include <string>
 
@@ -39,6 +40,25 @@ struct Columna {
     }
 };
 
+// The panel under the texts, made once for the HUD's size and format.
+SDL_Surface* fondo_del_panel(SDL_Surface* hud) {
+    CacheFondoHud& c = cache_fondo_hud();
+    if (!c.fondo || c.w != hud->w || c.h != hud->h || c.formato != hud->format->format) {
+        c.fondo.reset(exigir(SDL_CreateRGBSurfaceWithFormat(0, hud->w, hud->h, 32, hud->format->format),
+                             "SDL_CreateRGBSurfaceWithFormat"));
+        SDL_SetSurfaceBlendMode(c.fondo.get(), SDL_BLENDMODE_NONE);
+        SDL_Surface* f = c.fondo.get();
+        rellenar(f, FONDO);
+        // The panel is inset on the top and left only; the border runs along the edges.
+        rectangulo(f, SDL_Rect{4, 4, hud->w - 4, hud->h - 4}, PANEL, 0, 8);
+        rectangulo(f, SDL_Rect{0, 0, hud->w, hud->h}, BORDE, 3, 8);
+        c.w = hud->w;
+        c.h = hud->h;
+        c.formato = hud->format->format;
+    }
+    return c.fondo.get();
+}
+
 }  // namespace
 
 void dibujar_hud(double scale) {
@@ -47,12 +67,8 @@ void dibujar_hud(double scale) {
     TTF_Font* font_peque_num = fuente_cacheada("ShareTechMono-regular.ttf", medida(14, scale));
     TTF_Font* font_medio_num = fuente_cacheada("ShareTechMono-regular.ttf", medida(18, scale));
     TTF_Font* font_normal_num = fuente_cacheada("ShareTechMono-regular.ttf", medida(20, scale));
-    const int hud_w = hud->w, hud_h = hud->h;
 
-    rellenar(hud, FONDO);
-    // The panel is inset on the top and left only; the border runs along the edges.
-    rectangulo(hud, SDL_Rect{4, 4, hud_w - 4, hud_h - 4}, PANEL, 0, 8);
-    rectangulo(hud, SDL_Rect{0, 0, hud_w, hud_h}, BORDE, 3, 8);
+    blit(fondo_del_panel(hud), hud, 0, 0);
 
     Columna c{hud, medida(12, scale), medida(16, scale), font_peque};
     const int esp_titulo = medida(18, scale);

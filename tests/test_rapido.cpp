@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -163,6 +165,162 @@ TEST(RapidoBlit, MezclaDentroDelRecorteYConModulacion) {
     SDL_SetSurfaceAlphaMod(src.get(), 255);
     SDL_SetSurfaceColorMod(src.get(), 200, 255, 90);
     los_dos(-5, 2);
+}
+
+// Alpha in runs of 1 to 9 pixels, each run all transparent, all opaque or mixed,
+// so that the blend meets whole groups of four of each kind and groups cut by a
+// run's end.
+Superficie con_tramos_de_alfa(int w, int h, std::mt19937& gen) {
+    Superficie s = al_azar(w, h, SDL_PIXELFORMAT_ARGB8888, gen);
+    SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_BLEND);
+    for (int y = 0; y < h; ++y) {
+        Uint32* fila = fila_de_pixeles(s.get(), y);
+        for (int x = 0; x < w;) {
+            const int largo = 1 + static_cast<int>(gen() % 9);
+            const Uint32 tipo = gen() % 3;
+            for (int k = 0; k < largo && x < w; ++k, ++x) {
+                if (tipo == 0) fila[x] &= 0x00FFFFFFu;
+                if (tipo == 1) fila[x] |= 0xFF000000u;
+            }
+        }
+    }
+    return s;
+}
+
+// `dibuja` on one copy of a random target and `referencia` on another give the same
+// pixels, with and without a clip rectangle.
+template <typename Rapido, typename Referencia>
+void igual_en_destino(Uint32 formato, std::mt19937& gen, Rapido dibuja, Referencia referencia,
+                      const std::string& caso) {
+    for (const bool recortado : {false, true}) {
+        Superficie a = al_azar(120, 90, formato, gen);
+        Superficie b(SDL_ConvertSurface(a.get(), a->format, 0));
+        if (recortado) {
+            const SDL_Rect recorte{11, 7, 83, 61};
+            SDL_SetClipRect(a.get(), &recorte);
+            SDL_SetClipRect(b.get(), &recorte);
+        }
+        dibuja(a.get());
+        referencia(b.get());
+        EXPECT_EQ(pixeles(a.get()), pixeles(b.get())) << caso << (recortado ? ", clipped" : "");
+    }
+}
+
+TEST(RapidoBlit, MezclaDeTramosOpacosYTransparentes) {
+    std::mt19937 gen(17);
+    for (const Uint32 formato : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+        for (const int w : {4, 33, 100}) {
+            Superficie src = con_tramos_de_alfa(w, 40, gen);
+            igual_en_destino(
+                formato, gen, [&](SDL_Surface* d) { blit(src.get(), d, 9, -3); },
+                [&](SDL_Surface* d) {
+                    SDL_Rect r{9, -3, 0, 0};
+                    ASSERT_EQ(SDL_BlitSurface(src.get(), nullptr, d, &r), 0);
+                },
+                "width " + std::to_string(w));
+        }
+    }
+}
+
+// An opaque picture of the target's own format is copied row by row.
+TEST(RapidoBlit, CopiaIgualQueSDL) {
+    struct Caso {
+        int sw, sh, x, y;
+    };
+    const Caso casos[] = {{37, 21, 5, 9}, {1, 1, 119, 89}, {64, 40, -13, -7}, {200, 120, -40, -30}, {9, 50, 30, -100}};
+    std::mt19937 gen(23);
+    for (const Uint32 formato : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+        for (const Caso& c : casos) {
+            Superficie src = al_azar(c.sw, c.sh, formato, gen);
+            SDL_SetSurfaceBlendMode(src.get(), SDL_BLENDMODE_NONE);
+            igual_en_destino(
+                formato, gen, [&](SDL_Surface* d) { blit(src.get(), d, c.x, c.y); },
+                [&](SDL_Surface* d) {
+                    SDL_Rect r{c.x, c.y, 0, 0};
+                    ASSERT_EQ(SDL_BlitSurface(src.get(), nullptr, d, &r), 0);
+                },
+                std::to_string(c.sw) + "x" + std::to_string(c.sh) + " at (" + std::to_string(c.x) + ", " +
+                    std::to_string(c.y) + ") in " + SDL_GetPixelFormatName(formato));
+        }
+    }
+}
+
+// A picture scaled and blended in one pass against the scaled copy blitted, for
+// enlarging, shrinking and same-size pictures placed inside, across the edges and
+// far off.
+TEST(RapidoEscalado, IgualQueEscalarYBlit) {
+    struct Caso {
+        int sw, sh, w, h, x, y;
+    };
+    const Caso casos[] = {
+        {24, 24, 48, 48, 30, 20},   {48, 24, 96, 48, -20, 50},  {72, 72, 144, 144, -30, -40},  // doubled
+        {17, 9, 31, 20, 100, 80},   {24, 48, 37, 75, 5, 60},                                   // odd ratios
+        {31, 29, 13, 11, 3, 3},     {24, 24, 24, 24, 50, 40},   {5, 5, 0, 7, 1, 1},            // shrunk, same, none
+        {24, 24, 48, 48, 1 << 29, 0}, {24, 24, 48, 48, -(1 << 29), 5},                         // far off
+    };
+    std::mt19937 gen(29);
+    for (const Uint32 formato : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+        for (const Caso& c : casos) {
+            Superficie src = con_tramos_de_alfa(c.sw, c.sh, gen);
+            igual_en_destino(
+                formato, gen, [&](SDL_Surface* d) { blit_escalado(src.get(), c.w, c.h, d, c.x, c.y); },
+                [&](SDL_Surface* d) { blit(escalar(src.get(), c.w, c.h).get(), d, c.x, c.y); },
+                std::to_string(c.sw) + "x" + std::to_string(c.sh) + " -> " + std::to_string(c.w) + "x" +
+                    std::to_string(c.h) + " at (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")");
+        }
+    }
+}
+
+// Pictures the own blend does not take (alpha or colour modulation, a colour key,
+// no alpha channel) are scaled, turned and blitted the plain way.
+TEST(RapidoEscalado, LoQueLaMezclaPropiaNoTomaVaPorElCaminoLlano) {
+    std::mt19937 gen(31);
+    std::vector<Superficie> fuentes;
+    fuentes.push_back(con_tramos_de_alfa(20, 14, gen));
+    SDL_SetSurfaceAlphaMod(fuentes.back().get(), 120);
+    fuentes.push_back(con_tramos_de_alfa(20, 14, gen));
+    SDL_SetSurfaceColorMod(fuentes.back().get(), 255, 90, 255);
+    fuentes.push_back(con_tramos_de_alfa(20, 14, gen));
+    SDL_SetColorKey(fuentes.back().get(), SDL_TRUE, fila_de_pixeles(fuentes.back().get(), 3)[4]);
+    fuentes.push_back(al_azar(20, 14, SDL_PIXELFORMAT_RGB888, gen));
+    for (size_t i = 0; i < fuentes.size(); ++i) {
+        SDL_Surface* src = fuentes[i].get();
+        igual_en_destino(
+            SDL_PIXELFORMAT_RGB888, gen, [&](SDL_Surface* d) { blit_escalado(src, 41, 27, d, 7, 9); },
+            [&](SDL_Surface* d) { blit(escalar(src, 41, 27).get(), d, 7, 9); }, "scaled, source " + std::to_string(i));
+        igual_en_destino(
+            SDL_PIXELFORMAT_RGB888, gen, [&](SDL_Surface* d) { blit_girado(src, 41, 27, 33.0, d, 7, 9); },
+            [&](SDL_Surface* d) { blit(rotar(escalar(src, 41, 27).get(), 33.0).get(), d, 7, 9); },
+            "turned, source " + std::to_string(i));
+    }
+}
+
+// A picture scaled, turned and blended in one pass against the scaled copy turned
+// and blitted: quarter turns, angles between, mirrored ones, angles that are not
+// numbers; the box the turn takes is rotar's own.
+TEST(RapidoGirado, IgualQueRotarEscalarYBlit) {
+    struct Caso {
+        int sw, sh, w, h, x, y;
+    };
+    const Caso casos[] = {
+        {24, 24, 48, 48, 30, 20}, {17, 9, 31, 20, -10, 70}, {30, 30, 30, 30, 100, -12}, {72, 48, 144, 96, -40, -30},
+        {9, 13, 0, 5, 4, 4},
+    };
+    const double angulos[] = {0.0, 90.0, 180.0, 270.0, -90.0, 12.5, 45.0, 133.7, -30.0, 1e6 + 0.3, 719.99,
+                              std::nan(""), std::numeric_limits<double>::infinity()};
+    std::mt19937 gen(37);
+    for (const Caso& c : casos) {
+        Superficie src = con_tramos_de_alfa(c.sw, c.sh, gen);
+        for (const double a : angulos) {
+            Superficie girada = rotar(escalar(src.get(), c.w, c.h).get(), a);
+            const std::string caso = std::to_string(c.sw) + "x" + std::to_string(c.sh) + " as " +
+                                     std::to_string(c.w) + "x" + std::to_string(c.h) + " by " + std::to_string(a);
+            EXPECT_EQ(caja_girada(c.w, c.h, a), std::make_pair(girada->w, girada->h)) << caso;
+            igual_en_destino(
+                SDL_PIXELFORMAT_RGB888, gen, [&](SDL_Surface* d) { blit_girado(src.get(), c.w, c.h, a, d, c.x, c.y); },
+                [&](SDL_Surface* d) { blit(girada.get(), d, c.x, c.y); }, caso);
+        }
+    }
 }
 
 // The title floor as it was first drawn: black, then every tile blitted in turn.

@@ -5,6 +5,7 @@
 #include "core/aritmetica.h"
 #include "core/estado_global.h"
 #include "platform/dibujo.h"
+#include "platform/mezcla.h"
 #include "platform/pixeles.h"
 
 #include <algorithm>
@@ -40,12 +41,6 @@ std::vector<int> indices_en_loseta(const std::vector<int>& posiciones, int lado,
     return indice;
 }
 
-// Whether blitting `loseta` onto `destino` copies its pixel values unchanged.
-bool se_copia_tal_cual(SDL_Surface* loseta, SDL_Surface* destino) {
-    return blit_sin_ajustes(loseta, SDL_BLENDMODE_NONE) && loseta->format->format == destino->format->format &&
-           loseta->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(loseta) && !SDL_MUSTLOCK(destino);
-}
-
 }  // namespace
 
 void dibujar_suelo_titulo(SDL_Surface* destino, double t) {
@@ -63,7 +58,7 @@ void dibujar_suelo_titulo(SDL_Surface* destino, double t) {
     for (int64_t vx = 0; vx < tiles_x; ++vx) xs.push_back(a_px(static_cast<double>(vx * TILE_SIZE) - desfase_x));
     for (int64_t vy = 0; vy < tiles_y; ++vy) ys.push_back(a_px(static_cast<double>(vy * TILE_SIZE) - desfase_y));
 
-    if (!se_copia_tal_cual(tile, destino)) {
+    if (!copia_tal_cual(tile, destino)) {
         rellenar(destino, Color{0, 0, 0});
         for (const int py : ys)
             for (const int px : xs) blit(tile, destino, px, py);
