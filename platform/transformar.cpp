@@ -1,5 +1,6 @@
 #include "platform/transformar.h"
 #include "platform/mezcla.h"
+#include "platform/paralelo.h"
 #include "platform/pixeles.h"
 #include "platform/dibujo.h"
 
@@ -122,6 +123,8 @@ public:
         // Each column reads two neighbouring source pixels j and j + 1 at once; an
         // edge column that takes one pixel alone gives its neighbour weight 0.
         if (n_ < 2) return;
+        inicio_.reserve(pesos_.size());
+        multiplos_.reserve(pesos_.size());
         for (const Peso& p : pesos_) {
             int j = p.i0;
             auto p0 = static_cast<int16_t>(p.p0), p1 = static_cast<int16_t>(p.p1);
@@ -202,6 +205,9 @@ void fila_vertical(const uint16_t* a, const uint16_t* b, uint32_t p0, uint32_t p
 
 }  // namespace
 
+// From about a quarter of a 1080p display up, scaling is shared between cores.
+constexpr int64_t PIXELES_PARA_REPARTIR = 1 << 19;
+
 void escalar_suave_en(SDL_Surface* src, SDL_Surface* dst, const SDL_Rect& destino) {
     if (destino.w <= 0 || destino.h <= 0 || src->w <= 0 || src->h <= 0) return;
     const Columnas columnas(src->w, destino.w);
@@ -209,26 +215,34 @@ void escalar_suave_en(SDL_Surface* src, SDL_Surface* dst, const SDL_Rect& destin
     const size_t bytes_fila = 4 * static_cast<size_t>(destino.w);
     Bloqueo bloqueo_src(src), bloqueo_dst(dst);
 
-    // The blended rows of the two source rows in use, and which rows they hold.
-    std::vector<uint16_t> mezcla[2] = {std::vector<uint16_t>(bytes_fila), std::vector<uint16_t>(bytes_fila)};
-    int fila_de[2] = {-1, -1};
-    auto mezclada = [&](int fila) -> const uint16_t* {
-        for (int k = 0; k < 2; ++k)
-            if (fila_de[k] == fila) return mezcla[k].data();
-        // Replace the older row: rows only go down, so the pair being built keeps
-        // the one it needs.
-        const int k = fila_de[0] < fila_de[1] ? 0 : 1;
-        columnas.mezclar(fila_de_pixeles(src, fila), mezcla[k].data());
-        fila_de[k] = fila;
-        return mezcla[k].data();
+    // Destination rows desde..hasta - 1; each range keeps its own blended rows.
+    auto filas_de = [&](int desde, int hasta) {
+        // The blended rows of the two source rows in use, and which rows they hold.
+        std::vector<uint16_t> mezcla[2] = {std::vector<uint16_t>(bytes_fila), std::vector<uint16_t>(bytes_fila)};
+        int fila_de[2] = {-1, -1};
+        auto mezclada = [&](int fila) -> const uint16_t* {
+            for (int k = 0; k < 2; ++k)
+                if (fila_de[k] == fila) return mezcla[k].data();
+            // Replace the older row: rows only go down, so the pair being built keeps
+            // the one it needs.
+            const int k = fila_de[0] < fila_de[1] ? 0 : 1;
+            columnas.mezclar(fila_de_pixeles(src, fila), mezcla[k].data());
+            fila_de[k] = fila;
+            return mezcla[k].data();
+        };
+        for (int y = desde; y < hasta; ++y) {
+            const Peso& f = filas[static_cast<size_t>(y)];
+            const uint16_t* a = mezclada(f.i0);
+            const uint16_t* b = f.p1 == 0 ? a : mezclada(f.i1);
+            auto* salida = reinterpret_cast<Uint8*>(fila_de_pixeles(dst, int64_t{destino.y} + y) + destino.x);
+            fila_vertical(a, b, f.p0, f.p1, salida, bytes_fila);
+        }
     };
-    for (int y = 0; y < destino.h; ++y) {
-        const Peso& f = filas[static_cast<size_t>(y)];
-        const uint16_t* a = mezclada(f.i0);
-        const uint16_t* b = f.p1 == 0 ? a : mezclada(f.i1);
-        auto* salida = reinterpret_cast<Uint8*>(fila_de_pixeles(dst, int64_t{destino.y} + y) + destino.x);
-        fila_vertical(a, b, f.p0, f.p1, salida, bytes_fila);
-    }
+    // A picture the size of a fullscreen frame is split by rows between cores, in
+    // a few ranges per core so that a core that wakes late takes fewer; a small
+    // picture is not worth waking them for.
+    const int64_t tamano = int64_t{destino.w} * destino.h;
+    por_partes(destino.h, tamano >= PIXELES_PARA_REPARTIR ? 4 * hilos_disponibles() : 1, filas_de);
 }
 
 Superficie escalar_suave(SDL_Surface* src_original, int w, int h) {
