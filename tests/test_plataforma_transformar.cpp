@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -148,7 +150,10 @@ TEST(PlataformaRotar, CuartosDeVueltaExactos) {
     const Origenes giro0 = {{{0, 0}, {1, 0}, {2, 0}}, {{0, 1}, {1, 1}, {2, 1}}};
     const Caso casos[] = {{90, giro90},   {180, giro180}, {270, giro270}, {-90, giro270},
                           {-270, giro90}, {450, giro90},  {0, giro0},     {360, giro0},
-                          {-720, giro0}};
+                          {-720, giro0},
+                          // An angle that is not a number turns by nothing.
+                          {std::nan(""), giro0}, {std::numeric_limits<double>::infinity(), giro0},
+                          {-std::numeric_limits<double>::infinity(), giro0}};
     Superficie src = con_marcas(3, 2);
     for (const Caso& c : casos) {
         Superficie dst = rotar(src.get(), c.grados);

@@ -8,7 +8,14 @@ DIR_TMP=$(mktemp -d)
 PID_X="" PID_WM="" PID_JUEGO="" ESTADO=""
 
 limpiar() {
-    for p in $PID_JUEGO $PID_WM $PID_X; do kill "$p" 2>/dev/null || true; done
+    local pids="$PID_JUEGO $PID_WM $PID_X" p guardia
+    for p in $pids; do kill "$p" 2>/dev/null || true; done
+    # Whatever has not ended a few seconds after its TERM is killed outright, so a
+    # failed scenario cannot hang on a game still busy with a display that is gone.
+    ( sleep 5; for p in $pids; do kill -9 "$p" 2>/dev/null || true; done ) &
+    guardia=$!
+    for p in $pids; do wait "$p" 2>/dev/null || true; done
+    kill "$guardia" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$DIR_TMP"
 }
