@@ -12,6 +12,10 @@ bool mezcla_propia(SDL_Surface* src, SDL_Surface* dst);
 // alpha blit does.
 void mezclar_fila(const Uint32* s, Uint32* d, int n);
 
+// Whether mezclar_fila may use 256-bit instructions on a processor that has them
+// (the default). Tests turn it off to check the 128-bit way on the same machine.
+void permitir_avx2(bool si);
+
 // Whether blit(src, dst, ...) copies the picture's pixel values unchanged: no
 // blending or modulation, no colour key, the same 32-bit format, no lock needed.
 bool copia_tal_cual(SDL_Surface* src, SDL_Surface* dst);

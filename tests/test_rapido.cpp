@@ -2,6 +2,7 @@
 // very same pixels.
 #include "core/aritmetica.h"
 #include "platform/dibujo.h"
+#include "platform/mezcla.h"
 #include "platform/pixeles.h"
 #include "platform/transformar.h"
 #include "render/suelo.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -206,13 +208,38 @@ void igual_en_destino(Uint32 formato, std::mt19937& gen, Rapido dibuja, Referenc
     }
 }
 
+// Turns the 256-bit blend off while it lives.
+struct SinAvx2 {
+    SinAvx2() { permitir_avx2(false); }
+    ~SinAvx2() { permitir_avx2(true); }
+};
+
+// Both widths of the blend, on every row length from one pixel to past two groups
+// of eight, so each ends in every possible tail.
 TEST(RapidoBlit, MezclaDeTramosOpacosYTransparentes) {
     std::mt19937 gen(17);
+    for (const bool avx2 : {true, false}) {
+        std::optional<SinAvx2> sin;
+        if (!avx2) sin.emplace();
+        for (const Uint32 formato : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+            for (int w = 1; w <= 19; ++w) {
+                Superficie src = con_tramos_de_alfa(w, 12, gen);
+                igual_en_destino(
+                    formato, gen, [&](SDL_Surface* d) { blit(src.get(), d, 3, 5); },
+                    [&](SDL_Surface* d) {
+                        SDL_Rect r{3, 5, 0, 0};
+                        ASSERT_EQ(SDL_BlitSurface(src.get(), nullptr, d, &r), 0);
+                    },
+                    "width " + std::to_string(w) + (avx2 ? "" : " without AVX2"));
+            }
+        }
+    }
+    std::mt19937 gen2(18);
     for (const Uint32 formato : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
         for (const int w : {4, 33, 100}) {
-            Superficie src = con_tramos_de_alfa(w, 40, gen);
+            Superficie src = con_tramos_de_alfa(w, 40, gen2);
             igual_en_destino(
-                formato, gen, [&](SDL_Surface* d) { blit(src.get(), d, 9, -3); },
+                formato, gen2, [&](SDL_Surface* d) { blit(src.get(), d, 9, -3); },
                 [&](SDL_Surface* d) {
                     SDL_Rect r{9, -3, 0, 0};
                     ASSERT_EQ(SDL_BlitSurface(src.get(), nullptr, d, &r), 0);
