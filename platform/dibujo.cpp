@@ -494,8 +494,11 @@ void blit(SDL_Surface* src, SDL_Surface* dst, int x, int y) {
         return;
     }
     // Rows copied with ordinary stores, unlike SDL's copy, which streams past the
-    // cache: whatever is drawn next over the copy finds it there.
-    if (src && dst && copia_tal_cual(src, dst)) {
+    // cache: whatever is drawn next over the copy finds it there. A copy as large
+    // as a whole display would only push everything else out of the cache, and is
+    // mostly the finished frame going out, so it is left to SDL.
+    constexpr int64_t copia_por_la_cache = int64_t{1} << 20;
+    if (src && dst && copia_tal_cual(src, dst) && int64_t{src->w} * src->h <= copia_por_la_cache) {
         por_filas(src, dst, x, y, [](const Uint32* s, Uint32* d, int n) { std::memcpy(d, s, 4 * size_t(n)); });
         return;
     }
