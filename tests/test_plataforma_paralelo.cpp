@@ -44,7 +44,7 @@ TEST(PorPartes, NadaQueHacerNoLlamaNunca) {
 }
 
 // Many rounds back to back, as frames come: none is lost or run twice, and the
-// work really is shared when the machine has more than one core.
+// work really is shared between all the threads there are.
 TEST(PorPartes, RondaTrasRondaSinPerderNinguna) {
     std::atomic<long> suma{0};
     std::mutex m;
@@ -61,10 +61,8 @@ TEST(PorPartes, RondaTrasRondaSinPerderNinguna) {
         });
     }
     EXPECT_EQ(suma.load(), 2000L * (63 * 64 / 2));
-    if (hilos_disponibles() > 1) {
-        EXPECT_GT(hilos.size(), 1u);
-    }
-    EXPECT_LE(static_cast<int>(hilos.size()), hilos_disponibles());
+    // Every kept thread took part, and no other.
+    EXPECT_EQ(static_cast<int>(hilos.size()), hilos_disponibles());
 }
 
 }  // namespace
