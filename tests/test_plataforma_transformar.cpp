@@ -75,6 +75,17 @@ TEST(PlataformaEscalar, TamanoNuloOSinPixeles) {
     Superficie dst = escalar(vacia.get(), 2, 3);
     ASSERT_EQ(dst->w, 2);
     EXPECT_EQ(leer_pixel(dst.get(), 1, 2), (Color{0, 0, 0, 0}));
+    // So does one with rows but no columns, or columns but no rows, smoothly too.
+    for (auto [sw, sh] : {std::pair{0, 4}, {4, 0}}) {
+        Superficie sin_pixeles = crear_superficie_alfa(sw, sh);
+        for (const bool suave : {false, true}) {
+            Superficie hecha = suave ? escalar_suave(sin_pixeles.get(), 3, 2) : escalar(sin_pixeles.get(), 3, 2);
+            ASSERT_EQ(hecha->w, 3);
+            for (int y = 0; y < 2; ++y)
+                for (int x = 0; x < 3; ++x)
+                    EXPECT_EQ(leer_pixel(hecha.get(), x, y), (Color{0, 0, 0, 0})) << sw << "x" << sh << " at " << x;
+        }
+    }
     // Drawing a 0 x 0 picture is harmless.
     Superficie destino = crear_superficie_opaca(2, 2);
     blit(escalar(src.get(), 0, 0).get(), destino.get(), 0, 0);
@@ -186,6 +197,12 @@ TEST(PlataformaRotar, TamanoDeLaCaja) {
         {10, 10, 0.5, 12, 12},
         {10, 10, 89.5, 12, 12},
         {0, 0, 33, 0, 0},
+        // Near a half turn the fold matters: 359.95° is 0.05° the other way, and a
+        // large picture shows a tenth of a degree more in its box.
+        {1000, 1000, 0.05, 1002, 1002},
+        {1000, 1000, 359.95, 1002, 1002},
+        {1000, 1000, 180.05, 1002, 1002},
+        {1000, 1000, 179.95, 1002, 1002},
     };
     for (const Caso& c : casos) {
         Superficie src = crear_superficie_alfa(c.w, c.h);
