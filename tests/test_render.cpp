@@ -777,6 +777,35 @@ TEST_F(PruebaRender, EsquinasDelPanelYDelBorde) {
     EXPECT_EQ(hud(50, 573), (Color{255, 255, 0}));
 }
 
+// The panel under the texts is kept between frames: a HUD surface of another
+// width, height or format gets its own, the same pixels as the shapes drawn on it
+// by hand (compared along the edges and corners, where no text reaches).
+TEST_F(PruebaRender, ElPanelGuardadoSeRehaceParaOtraSuperficie) {
+    struct Caso {
+        int w, h;
+        Uint32 formato;
+    };
+    const Caso casos[] = {{HUD_W, GAME_H, SDL_PIXELFORMAT_RGB888}, {150, GAME_H, SDL_PIXELFORMAT_RGB888},
+                          {150, 500, SDL_PIXELFORMAT_RGB888}, {150, 500, SDL_PIXELFORMAT_ARGB8888}};
+    for (const Caso& c : casos) {
+        G.surface_hud.reset(SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, c.formato));
+        dibujar();
+        Superficie ref(SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, c.formato));
+        rellenar(ref.get(), Color{20, 20, 20});
+        rectangulo(ref.get(), SDL_Rect{4, 4, c.w - 4, c.h - 4}, Color{0, 0, 0, 120}, 0, 8);
+        rectangulo(ref.get(), SDL_Rect{0, 0, c.w, c.h}, Color{255, 255, 0}, 3, 8);
+        SDL_Surface* hecho = G.surface_hud.get();
+        auto igual = [&](int x, int y) {
+            ASSERT_EQ(leer_pixel(hecho, x, y), leer_pixel(ref.get(), x, y))
+                << c.w << "x" << c.h << " " << SDL_GetPixelFormatName(c.formato) << " at " << x << ", " << y;
+        };
+        for (int y = 0; y < c.h; ++y)
+            for (int x : {0, 2, 3, 4, 5, c.w - 4, c.w - 3, c.w - 1}) igual(x, y);
+        for (int x = 0; x < c.w; ++x)
+            for (int y : {0, 3, 4, 5, c.h - 4, c.h - 1}) igual(x, y);
+    }
+}
+
 // ---------------------------------------------------------------- minimap
 
 TEST_F(PruebaRender, ElMinimapaMarcaObjetosYElHoyo) {
