@@ -170,6 +170,11 @@ TEST(PlataformaRotar, CuartosDeVueltaExactos) {
         Superficie dst = rotar(src.get(), c.grados);
         EXPECT_EQ(origenes(dst.get()), c.esperado) << c.grados << " degrees";
     }
+    // A picture one pixel wide or tall turns whole too.
+    Superficie columna = con_marcas(1, 3);
+    EXPECT_EQ(origenes(rotar(columna.get(), 90).get()), (Origenes{{{0, 0}, {0, 1}, {0, 2}}}));
+    Superficie fila = con_marcas(3, 1);
+    EXPECT_EQ(origenes(rotar(fila.get(), 270).get()), (Origenes{{{0, 0}}, {{1, 0}}, {{2, 0}}}));
 }
 
 TEST(PlataformaRotar, TamanoDeLaCaja) {
@@ -203,6 +208,8 @@ TEST(PlataformaRotar, TamanoDeLaCaja) {
         {1000, 1000, 359.95, 1002, 1002},
         {1000, 1000, 180.05, 1002, 1002},
         {1000, 1000, 179.95, 1002, 1002},
+        // 1000 √2 = 1414.2 → 1415 → 1416: a large box shows any error in the sine.
+        {1000, 1000, 45, 1416, 1416},
     };
     for (const Caso& c : casos) {
         Superficie src = crear_superficie_alfa(c.w, c.h);

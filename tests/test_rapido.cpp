@@ -284,6 +284,7 @@ TEST(RapidoEscalado, IgualQueEscalarYBlit) {
         {17, 9, 31, 20, 100, 80},   {24, 48, 37, 75, 5, 60},                                   // odd ratios
         {31, 29, 13, 11, 3, 3},     {24, 24, 24, 24, 50, 40},   {5, 5, 0, 7, 1, 1},            // shrunk, same, none
         {24, 24, 48, 24, 10, 10},   {24, 24, 24, 48, 10, 10},   {9, 9, 13, 1, 2, 60},          // one way only, one row
+        {0, 9, 13, 7, 2, 6},        {9, 0, 13, 7, 2, 6},                                       // a source with no pixels
         {24, 24, 48, 48, 1 << 29, 0}, {24, 24, 48, 48, -(1 << 29), 5},                         // far off
     };
     std::mt19937 gen(29);
@@ -333,6 +334,7 @@ TEST(RapidoGirado, IgualQueRotarEscalarYBlit) {
     const Caso casos[] = {
         {24, 24, 48, 48, 30, 20}, {17, 9, 31, 20, -10, 70}, {30, 30, 30, 30, 100, -12}, {72, 48, 144, 96, -40, -30},
         {9, 13, 0, 5, 4, 4},      {9, 13, 1, 17, 40, 30},  {13, 9, 17, 1, 40, 30},  // nothing, one column, one row
+        {0, 9, 13, 7, 2, 6},      {9, 0, 13, 7, 2, 6},                              // a source with no pixels
     };
     const double angulos[] = {0.0, 90.0, 180.0, 270.0, -90.0, 12.5, 45.0, 133.7, -30.0, 1e6 + 0.3, 719.99,
                               std::nan(""), std::numeric_limits<double>::infinity()};
