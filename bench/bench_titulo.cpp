@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -53,21 +54,26 @@ struct EscenaTitulo {
         demo.objetos.clear();
         reiniciar_estado();
     }
+    // The objects' step on the title's own surface, put back where they started.
     void objetos(double t, const HoyoTitulo& hoyo) {
         paso_objetos_demo(demo, frame.get(), t, 1.0, hoyo);
         for (size_t i = 0; i < demo.objetos.size(); ++i)
             std::tie(demo.objetos[i].x, demo.objetos[i].y) = posiciones[i];
     }
+    // The whole frame as the game draws it when the display surface has the
+    // title's size and format (the usual case): straight onto the display.
     void fotograma(double t, bool records) {
-        dibujar_suelo_titulo(frame.get(), t);
+        SDL_Surface* destino = pantalla.get();
+        dibujar_suelo_titulo(destino, t);
         const HoyoTitulo hoyo = hoyo_titulo(t, 1.0, fullscreen);
-        halo.dibujar(frame.get(), t, hoyo);
-        dibujar_discos_hoyo(frame.get(), hoyo, 1.0);
-        objetos(t, hoyo);
-        paginas->dibujar_cabecera(frame.get(), t);
-        if (records) paginas->dibujar_highscores(frame.get());
-        else paginas->dibujar_menu(frame.get(), hoyo, 1);
-        blit(frame.get(), pantalla.get(), 0, 0);
+        halo.dibujar(destino, t, hoyo);
+        dibujar_discos_hoyo(destino, hoyo, 1.0);
+        paso_objetos_demo(demo, destino, t, 1.0, hoyo);
+        for (size_t i = 0; i < demo.objetos.size(); ++i)
+            std::tie(demo.objetos[i].x, demo.objetos[i].y) = posiciones[i];
+        paginas->dibujar_cabecera(destino, t);
+        if (records) paginas->dibujar_highscores(destino);
+        else paginas->dibujar_menu(destino, hoyo, 1);
     }
 };
 

@@ -68,8 +68,9 @@ void paso_objetos_demo(ObjetosDemo& demo, SDL_Surface* destino, double t, double
             obj.y = obj.y + (dy / dist) * vel;
             // Every object shares one spin; the box is placed by its corner, one
             // radius up and left of the position.
-            Superficie girada = rotar(obj.surf.get(), t * GIRO_GRADOS_POR_S);
-            blit(girada.get(), destino, a_px(obj.x - obj.radius), a_px(obj.y - obj.radius));
+            SDL_Surface* picture = obj.surf.get();
+            blit_girado(picture, picture->w, picture->h, t * GIRO_GRADOS_POR_S, destino, a_px(obj.x - obj.radius),
+                        a_px(obj.y - obj.radius));
             nuevos_obj.push_back(std::move(obj));
         } else {
             G.sonido_swosh.play();
