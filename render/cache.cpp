@@ -230,16 +230,42 @@ void soltar_cache_render() {
     c.fondo_hud = CacheFondoHud{};
 }
 
-std::vector<Uint8> huella(SDL_Surface* s) {
-    const int bytes_fila = s->w * s->format->BytesPerPixel;
+namespace {
+
+// The start of a fingerprint: width, height and pixel format, four bytes each.
+std::vector<Uint8> cabecera_de_huella(SDL_Surface* s) {
     std::vector<Uint8> h;
-    h.reserve(static_cast<size_t>(bytes_fila) * s->h + 12);
     auto anadir = [&h](Uint32 v) {
         for (int k = 0; k < 4; ++k) h.push_back(static_cast<Uint8>(v >> (8 * k)));
     };
     anadir(static_cast<Uint32>(s->w));
     anadir(static_cast<Uint32>(s->h));
     anadir(s->format->format);
+    return h;
+}
+
+}  // namespace
+
+bool misma_huella(const std::vector<Uint8>& h, SDL_Surface* s) {
+    const std::vector<Uint8> cabecera = cabecera_de_huella(s);
+    const size_t bytes_fila = static_cast<size_t>(s->w) * s->format->BytesPerPixel;
+    if (h.size() != cabecera.size() + bytes_fila * static_cast<size_t>(s->h) ||
+        !std::equal(cabecera.begin(), cabecera.end(), h.begin()))
+        return false;
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    bool igual = true;
+    for (int y = 0; y < s->h && igual; ++y) {
+        const Uint8* fila = static_cast<const Uint8*>(s->pixels) + int64_t{y} * s->pitch;
+        igual = std::equal(fila, fila + bytes_fila, h.begin() + static_cast<std::ptrdiff_t>(cabecera.size() + bytes_fila * y));
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return igual;
+}
+
+std::vector<Uint8> huella(SDL_Surface* s) {
+    const int bytes_fila = s->w * s->format->BytesPerPixel;
+    std::vector<Uint8> h = cabecera_de_huella(s);
+    h.reserve(static_cast<size_t>(bytes_fila) * s->h + 12);
     if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
         const Uint8* fila = static_cast<const Uint8*>(s->pixels) + int64_t{y} * s->pitch;

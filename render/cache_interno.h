@@ -11,6 +11,10 @@
 // pictures.
 std::vector<Uint8> huella(SDL_Surface* s);
 
+// Whether `h` is the fingerprint of `s` as it is now, found without making a new
+// one: a frame asks this of pictures that seldom change.
+bool misma_huella(const std::vector<Uint8>& h, SDL_Surface* s);
+
 // The floor laid out once: the scaled tile repeated on a grid one tile wider and
 // taller than the play field; a frame copies the window its scroll offset selects.
 struct CacheSuelo {

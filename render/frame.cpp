@@ -49,8 +49,7 @@ Superficie tile_pulsante() {
 void dibujar_suelo(SDL_Surface* game, SDL_Surface* tile_surface, const Vista& v) {
     const int lado = static_cast<int>(truncar(TILE_SIZE * v.zoom));
     CacheSuelo& c = cache_suelo();
-    std::vector<Uint8> origen = huella(tile_surface);
-    if (!c.mosaico || c.lado != lado || c.formato != game->format->format || c.origen != origen) {
+    if (!c.mosaico || c.lado != lado || c.formato != game->format->format || !misma_huella(c.origen, tile_surface)) {
         Superficie scaled_tile = escalar(tile_surface, lado, lado);
         c.mosaico.reset(exigir(SDL_CreateRGBSurfaceWithFormat(0, GAME_W + lado, GAME_H + lado, 32,
                                                                game->format->format),
@@ -59,7 +58,7 @@ void dibujar_suelo(SDL_Surface* game, SDL_Surface* tile_surface, const Vista& v)
         rellenar(c.mosaico.get(), Color{0, 0, 0});
         for (int py = 0; py < c.mosaico->h; py += lado)
             for (int px = 0; px < c.mosaico->w; px += lado) blit(scaled_tile.get(), c.mosaico.get(), px, py);
-        c.origen = std::move(origen);
+        c.origen = huella(tile_surface);
         c.lado = lado;
         c.formato = game->format->format;
     }

@@ -69,10 +69,9 @@ void escalar_suave_a_pantalla(SDL_Surface* origen, SDL_Surface* pantalla, SDL_Re
 // while its pixels and the size stay the same.
 SDL_Surface* hud_escalado(SDL_Surface* hud, int w, int h) {
     CacheHudEscalado& c = cache_hud_escalado();
-    std::vector<Uint8> origen = huella(hud);
-    if (!c.escalado || c.w != w || c.h != h || c.origen != origen) {
+    if (!c.escalado || c.w != w || c.h != h || !misma_huella(c.origen, hud)) {
         c.escalado = escalar_suave(hud, w, h);
-        c.origen = std::move(origen);
+        c.origen = huella(hud);
         c.w = w;
         c.h = h;
     }

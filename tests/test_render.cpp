@@ -4,6 +4,7 @@
 #include "core/estado_global.h"
 #include "platform/costuras.h"
 #include "platform/dibujo.h"
+#include "render/cache_interno.h"
 #include "render/cache.h"
 #include "render/frame.h"
 #include "render/nucleo.h"
@@ -1062,6 +1063,38 @@ TEST_F(PruebaRender, LaCacheAguantaUnReinicioDelEstado) {
     EXPECT_EQ(juego(0, 0), ROJO) << "the new level's tile, not the floor laid out before";
     EXPECT_EQ(juego(12, 0), AZUL);
     soltar_cache_render();
+}
+
+}  // namespace
+
+namespace {
+
+// A kept picture is reused only while the one it was made from is the same: same
+// size, format and pixel values, whatever the row padding.
+TEST(HuellaDeCache, IgualSoloConLosMismosPixeles) {
+    Superficie s = crear_superficie_alfa(5, 3);
+    rellenar(s.get(), Color{10, 20, 30, 40});
+    const std::vector<Uint8> h = huella(s.get());
+    EXPECT_TRUE(misma_huella(h, s.get()));
+
+    poner_pixel(s.get(), 4, 2, Color{10, 20, 30, 41});
+    EXPECT_FALSE(misma_huella(h, s.get())) << "the last byte of the last row changed";
+    poner_pixel(s.get(), 4, 2, Color{10, 20, 30, 40});
+    EXPECT_TRUE(misma_huella(h, s.get()));
+
+    // The same values in a surface whose rows are padded.
+    std::vector<Uint32> memoria(8 * 3, 0xDEADBEEFu);
+    Superficie con_relleno(SDL_CreateRGBSurfaceWithFormatFrom(memoria.data(), 5, 3, 32, 8 * 4, SDL_PIXELFORMAT_ARGB8888));
+    rellenar(con_relleno.get(), Color{10, 20, 30, 40});
+    EXPECT_TRUE(misma_huella(h, con_relleno.get()));
+
+    Superficie otra_forma = crear_superficie_alfa(3, 5);
+    rellenar(otra_forma.get(), Color{10, 20, 30, 40});
+    EXPECT_FALSE(misma_huella(h, otra_forma.get())) << "same pixel count, other size";
+    Superficie otro_formato(SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 32, SDL_PIXELFORMAT_ABGR8888));
+    rellenar(otro_formato.get(), Color{10, 20, 30, 40});
+    EXPECT_FALSE(misma_huella(h, otro_formato.get())) << "other format";
+    EXPECT_FALSE(misma_huella({}, s.get()));
 }
 
 }  // namespace
