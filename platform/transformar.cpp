@@ -401,6 +401,22 @@ bool se_mezcla_sin_copia(SDL_Surface* src, SDL_Surface* dst) {
     return src->w > 0 && src->h > 0 && mezcla_propia(src, dst);
 }
 
+// Columns desde .. desde + n - 1 of the row `s` doubled across: column c takes
+// source pixel c / 2.
+void duplicar(const Uint32* s, int desde, Uint32* salida, int n) {
+    int i = 0;
+    if (desde % 2 != 0 && n > 0) salida[i++] = s[desde / 2];
+    const Uint32* origen = s + (desde + i) / 2;
+#ifdef __SSE2__
+    for (; i + 8 <= n; i += 8, origen += 4) {
+        const __m128i cuatro = _mm_loadu_si128(reinterpret_cast<const __m128i*>(origen));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(salida + i), _mm_unpacklo_epi32(cuatro, cuatro));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(salida + i + 4), _mm_unpackhi_epi32(cuatro, cuatro));
+    }
+#endif
+    for (; i < n; ++i) salida[i] = s[(desde + i) / 2];
+}
+
 }  // namespace
 
 void blit_escalado(SDL_Surface* src, int w, int h, SDL_Surface* dst, int x, int y) {
@@ -417,16 +433,25 @@ void blit_escalado(SDL_Surface* src, int w, int h, SDL_Surface* dst, int x, int 
     const Visible v = parte_visible(dst, x, y, w, h);
     if (v.vacio()) return;
     const int n = v.x1 - v.x0;
+    const int desde = v.x0 - x;  // the first column that shows, in the scaled picture
     std::vector<Uint32>& fila = fila_de_trabajo(n);
+    // Doubled across (the play field's zoom 2), scaled column c is source column
+    // c / 2: every source pixel is written twice in a row. Any other width looks
+    // its columns up.
+    const bool doble = int64_t{w} == 2 * int64_t{src->w};
     thread_local std::vector<int> columnas;
-    columnas.resize(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) columnas[static_cast<size_t>(i)] = muestra(int64_t{v.x0} - x + i, src->w, w);
+    if (!doble) {
+        columnas.resize(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) columnas[static_cast<size_t>(i)] = muestra(int64_t{desde} + i, src->w, w);
+    }
     int anterior = -1;
     for (int fila_dst = v.y0; fila_dst < v.y1; ++fila_dst) {
         const int sy = muestra(int64_t{fila_dst} - y, src->h, h);
         if (sy != anterior) {
             const Uint32* s = fila_de_pixeles(src, sy);
-            for (int i = 0; i < n; ++i) fila[static_cast<size_t>(i)] = s[columnas[static_cast<size_t>(i)]];
+            if (doble) duplicar(s, desde, fila.data(), n);
+            else
+                for (int i = 0; i < n; ++i) fila[static_cast<size_t>(i)] = s[columnas[static_cast<size_t>(i)]];
             anterior = sy;
         }
         mezclar_fila(fila.data(), fila_de_pixeles(dst, fila_dst) + v.x0, n);
