@@ -3,8 +3,10 @@
 // the next scripted event to the queue, one at a time, and only once the queue
 // is empty, so each screen in a chain of screens gets its own input.
 #include "platform/costuras.h"
+#include "tests/entorno.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <deque>
 
@@ -66,6 +68,23 @@ inline void vaciar_eventos() {
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
+
+// A fresh record with the test display and an empty event queue; afterwards no
+// effect or music is left playing and no event waits for the next test.
+class PruebaConPantalla : public PruebaConEstado {
+protected:
+    void SetUp() override {
+        PruebaConEstado::SetUp();
+        preparar_pantalla_de_prueba();
+        vaciar_eventos();
+    }
+    void TearDown() override {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        vaciar_eventos();
+        PruebaConEstado::TearDown();
+    }
+};
 
 // Puts one key press straight into the queue.
 inline void pulsar_tecla(SDL_Keycode k, Uint8 repeticion = 0) {

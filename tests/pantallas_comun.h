@@ -21,12 +21,10 @@ inline Color bajo_capa(Color fondo, Color capa) {
 }
 
 // Each flip runs `al_voltear` with the number of frames shown so far (1 for the first).
-class ReglasPantallas : public PruebaConEstado {
+class ReglasPantallas : public PruebaConPantalla {
 protected:
     void SetUp() override {
-        PruebaConEstado::SetUp();
-        preparar_pantalla_de_prueba();
-        vaciar_eventos();
+        PruebaConPantalla::SetUp();
         costuras().voltear = [this] {
             ++frames;
             if (al_voltear) al_voltear(frames);
@@ -35,8 +33,7 @@ protected:
     }
     void TearDown() override {
         costuras().voltear = nullptr;
-        vaciar_eventos();
-        PruebaConEstado::TearDown();
+        PruebaConPantalla::TearDown();
     }
     int frames = 0;
     std::function<void(int)> al_voltear;

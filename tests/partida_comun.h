@@ -26,11 +26,10 @@ inline std::array<Sonido*, 10> sonidos_del_registro() {
             &G.sonido_zumbido, &G.sonido_ping, &G.sonido_bonus_cuadri, &G.sonido_vida_extra, &G.sonido_chispa};
 }
 
-class Partida : public PruebaConEstado {
+class Partida : public PruebaConPantalla {
 protected:
     void SetUp() override {
-        PruebaConEstado::SetUp();
-        preparar_pantalla_de_prueba();
+        PruebaConPantalla::SetUp();
         G.TILE_SUELO_SURFACE = generar_tile_suelo();
         nivel_tranquilo(MODO_SOLITARIO);
         vaciar_eventos();
@@ -40,10 +39,7 @@ protected:
             G.joystick.reset();
             SDL_JoystickDetachVirtual(indice_mando_);
         }
-        vaciar_eventos();
-        Mix_HaltMusic();
-        Mix_HaltChannel(-1);
-        PruebaConEstado::TearDown();
+        PruebaConPantalla::TearDown();
     }
 
     // A level on a 128 × 128 map with the hole at its centre and one stone far

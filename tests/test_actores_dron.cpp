@@ -6,6 +6,7 @@
 #include "audio/efectos.h"
 #include "platform/dibujo.h"
 #include "tests/entorno.h"
+#include "tests/guion.h"
 #include "world/mundo.h"
 
 #include <cmath>
@@ -16,13 +17,13 @@ namespace {
 
 constexpr double PI = std::numbers::pi;
 
-class PruebaDron : public PruebaConEstado {
+// The explosion and the burst draw on the display.
+class PruebaDron : public PruebaConPantalla {
 protected:
     void SetUp() override {
-        PruebaConEstado::SetUp();
+        PruebaConPantalla::SetUp();
         G.MAPW = G.MAPH = 60;
         G.MAPA = Mapa(60, 60);
-        preparar_pantalla_de_prueba();  // the explosion and the burst draw on it
     }
 
     // Where this frame's orbit puts the drone, before any fall: a copy flies the

@@ -8,6 +8,7 @@
 #include "actors/nemesis.h"
 #include "platform/dibujo.h"
 #include "tests/entorno.h"
+#include "tests/guion.h"
 #include "tests/sonidos_prueba.h"
 #include "world/hoyo.h"
 #include "world/mundo.h"
@@ -22,14 +23,14 @@ namespace {
 
 constexpr double PI = std::numbers::pi;
 
-class ReglasActores : public PruebaConEstado {
+// Explosions and bursts draw on the display.
+class ReglasActores : public PruebaConPantalla {
 protected:
     void SetUp() override {
-        PruebaConEstado::SetUp();
+        PruebaConPantalla::SetUp();
         G.MAPW = G.MAPH = 60;
         G.MAPA = Mapa(60, 60);
         G.ENTIDADES.clear();
-        preparar_pantalla_de_prueba();  // explosions and bursts draw on the display
         dar_sonidos_de_prueba();
     }
 

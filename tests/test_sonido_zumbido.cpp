@@ -39,23 +39,16 @@ private:
     std::function<void()> previo_;
 };
 
-class Zumbido : public PruebaConEstado {
+class Zumbido : public PruebaConPantalla {
 protected:
     void SetUp() override {
-        PruebaConEstado::SetUp();
-        preparar_pantalla_de_prueba();
+        PruebaConPantalla::SetUp();
         G.TILE_SUELO_SURFACE = generar_tile_suelo();
         G.sonido_zumbido = generar_sonido_zumbido();
         G.sonido_ping = generar_sonido_ping();
         G.sonido_bonus_cuadri = generar_sonido_bonus_cuadricoptero();
         nivel_tranquilo();
         vaciar_eventos();
-    }
-    void TearDown() override {
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-        vaciar_eventos();
-        PruebaConEstado::TearDown();
     }
 
     // An arcade level on a 128 × 128 map, the hole at its centre, one stone far

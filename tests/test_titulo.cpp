@@ -39,19 +39,11 @@ private:
     int n_ = 0;
 };
 
-class Titulo : public PruebaConEstado {
+class Titulo : public PruebaConPantalla {
 protected:
     void SetUp() override {
-        PruebaConEstado::SetUp();
-        preparar_pantalla_de_prueba();
+        PruebaConPantalla::SetUp();
         G.TILE_SUELO_SURFACE = generar_tile_suelo();
-        vaciar_eventos();
-    }
-    void TearDown() override {
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-        vaciar_eventos();
-        PruebaConEstado::TearDown();
     }
     RelojFalso reloj_{5000};
 };
