@@ -369,16 +369,14 @@ Superficie rotar(SDL_Surface* src_original, double grados) {
 namespace {
 
 // The part of a w × h picture placed at (x, y) that the target's clip rectangle
-// shows, in target pixels; empty when nothing shows or the place is far off (as
-// blit draws nothing there).
+// shows, in target pixels; empty when nothing shows. Worked out in 64 bits, so a
+// far-off place gives nothing, as blit draws nothing there.
 struct Visible {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool vacio() const { return x0 >= x1 || y0 >= y1; }
 };
 
 Visible parte_visible(SDL_Surface* dst, int x, int y, int w, int h) {
-    constexpr int lejos = 1 << 29;
-    if (x >= lejos || y >= lejos || x <= -lejos || y <= -lejos) return {};
     const SDL_Rect& clip = dst->clip_rect;
     Visible v;
     v.x0 = static_cast<int>(std::max<int64_t>(x, clip.x));

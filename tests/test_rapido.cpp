@@ -215,36 +215,30 @@ struct SinAvx2 {
 };
 
 // Both widths of the blend, on every row length from one pixel to past two groups
-// of eight, so each ends in every possible tail.
+// of eight (so each ends in every possible tail) and on longer rows cut by the top
+// edge.
 TEST(RapidoBlit, MezclaDeTramosOpacosYTransparentes) {
+    struct Caso {
+        int w, h, x, y;
+    };
+    std::vector<Caso> casos;
+    for (int w = 1; w <= 19; ++w) casos.push_back({w, 12, 3, 5});
+    for (const int w : {33, 100}) casos.push_back({w, 40, 9, -3});
     std::mt19937 gen(17);
     for (const bool avx2 : {true, false}) {
         std::optional<SinAvx2> sin;
         if (!avx2) sin.emplace();
         for (const Uint32 formato : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
-            for (int w = 1; w <= 19; ++w) {
-                Superficie src = con_tramos_de_alfa(w, 12, gen);
+            for (const Caso& c : casos) {
+                Superficie src = con_tramos_de_alfa(c.w, c.h, gen);
                 igual_en_destino(
-                    formato, gen, [&](SDL_Surface* d) { blit(src.get(), d, 3, 5); },
+                    formato, gen, [&](SDL_Surface* d) { blit(src.get(), d, c.x, c.y); },
                     [&](SDL_Surface* d) {
-                        SDL_Rect r{3, 5, 0, 0};
+                        SDL_Rect r{c.x, c.y, 0, 0};
                         ASSERT_EQ(SDL_BlitSurface(src.get(), nullptr, d, &r), 0);
                     },
-                    "width " + std::to_string(w) + (avx2 ? "" : " without AVX2"));
+                    "width " + std::to_string(c.w) + (avx2 ? "" : " without AVX2"));
             }
-        }
-    }
-    std::mt19937 gen2(18);
-    for (const Uint32 formato : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
-        for (const int w : {4, 33, 100}) {
-            Superficie src = con_tramos_de_alfa(w, 40, gen2);
-            igual_en_destino(
-                formato, gen2, [&](SDL_Surface* d) { blit(src.get(), d, 9, -3); },
-                [&](SDL_Surface* d) {
-                    SDL_Rect r{9, -3, 0, 0};
-                    ASSERT_EQ(SDL_BlitSurface(src.get(), nullptr, d, &r), 0);
-                },
-                "width " + std::to_string(w));
         }
     }
 }
