@@ -1077,10 +1077,12 @@ TEST(HuellaDeCache, IgualSoloConLosMismosPixeles) {
     const std::vector<Uint8> h = huella(s.get());
     EXPECT_TRUE(misma_huella(h, s.get()));
 
-    poner_pixel(s.get(), 4, 2, Color{10, 20, 30, 41});
-    EXPECT_FALSE(misma_huella(h, s.get())) << "the last byte of the last row changed";
-    poner_pixel(s.get(), 4, 2, Color{10, 20, 30, 40});
-    EXPECT_TRUE(misma_huella(h, s.get()));
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{4, 2}}) {
+        poner_pixel(s.get(), x, y, Color{10, 20, 30, 41});
+        EXPECT_FALSE(misma_huella(h, s.get())) << "pixel " << x << ", " << y << " changed";
+        poner_pixel(s.get(), x, y, Color{10, 20, 30, 40});
+        EXPECT_TRUE(misma_huella(h, s.get()));
+    }
 
     // The same values in a surface whose rows are padded.
     std::vector<Uint32> memoria(8 * 3, 0xDEADBEEFu);
