@@ -2,6 +2,7 @@
 #include "core/arranque.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -39,6 +40,10 @@ void salida_ajena() {
 
 int main(int, char**) {
     tapar_flujos_cerrados();
+    // A write to an X server that has just gone would otherwise kill the game with
+    // SIGPIPE before Xlib can see the lost connection and report it; ignored, the
+    // write fails and the loss is reported as any other.
+    std::signal(SIGPIPE, SIG_IGN);
     std::atexit(salida_ajena);
     const int estado = ejecutar_juego();
     salida_propia = true;
