@@ -2,21 +2,32 @@
 
 #include "platform/rutas.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 namespace {
-// The file each open font came from, so that a font that fails later is named.
-// Never freed: fonts held by program-wide objects close after every static is gone.
-std::unordered_map<const TTF_Font*, std::string>& archivos_de_fuentes() {
-    static auto* archivos = new std::unordered_map<const TTF_Font*, std::string>;
-    return *archivos;
-}
-}  // namespace
 
-void BorraFuente::operator()(TTF_Font* f) const {
-    archivos_de_fuentes().erase(f);
-    TTF_CloseFont(f);
+// Every character the game's texts are drawn with: the letters (the initials run
+// from A to Z), the digits and signs of its numbers, times and menu arrow, and the
+// accented letters of its Spanish words. A sound font has ink for each of them.
+constexpr std::u32string_view CARACTERES_DE_LOS_TEXTOS =
+    U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.:>ÁÚú";
+static_assert(std::ranges::all_of(CARACTERES_DE_LOS_TEXTOS, [](char32_t c) { return c < 0x800; }),
+              "utf8() writes one or two bytes");
+
+std::string utf8(char32_t c) {
+    if (c < 0x80) return std::string(1, static_cast<char>(c));
+    return {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
 }
+
+// The font files already checked: each once, the first time it is opened.
+std::unordered_set<std::string>& fuentes_comprobadas() {
+    static std::unordered_set<std::string> comprobadas;
+    return comprobadas;
+}
+
+}  // namespace
 
 ErrorMedios::ErrorMedios(const std::string& que) : std::runtime_error(que) {}
 
@@ -41,19 +52,30 @@ Superficie crear_superficie_opaca(int w, int h) {
 
 Fuente abrir_fuente(const std::string& nombre, int tam) {
     std::string ruta = resource_path(nombre);
-    TTF_Font* f = TTF_OpenFont(ruta.c_str(), tam);
+    Fuente f(TTF_OpenFont(ruta.c_str(), tam));
     if (!f) fallo_sdl("No se pudo abrir la fuente " + ruta);
-    archivos_de_fuentes()[f] = ruta;
-    return Fuente(f);
+    if (!fuentes_comprobadas().contains(ruta)) {
+        comprobar_tinta(f.get(), ruta);
+        fuentes_comprobadas().insert(ruta);
+    }
+    return f;
+}
+
+void comprobar_tinta(TTF_Font* f, const std::string& ruta) {
+    std::string sin_tinta;
+    for (const char32_t c : CARACTERES_DE_LOS_TEXTOS) {
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, avance = 0;
+        if (TTF_GlyphMetrics32(f, c, &minx, &maxx, &miny, &maxy, &avance) != 0)
+            fallo_sdl("La fuente " + ruta + " está dañada: no carga «" + utf8(c) + "»");
+        // A glyph whose outline is gone loads as an empty one: its box has no width.
+        if (maxx <= minx) sin_tinta += utf8(c);
+    }
+    if (!sin_tinta.empty()) throw ErrorMedios("La fuente " + ruta + " está dañada: no dibuja «" + sin_tinta + "»");
 }
 
 Superficie render_texto(TTF_Font* f, const std::string& texto, Color c) {
     if (texto.empty()) return nullptr;
     SDL_Surface* s = TTF_RenderUTF8_Blended(f, texto.c_str(), SDL_Color{c.r, c.g, c.b, 255});
-    if (!s) {
-        const auto archivo = archivos_de_fuentes().find(f);
-        fallo_sdl("No se pudo dibujar texto con la fuente " +
-                  (archivo != archivos_de_fuentes().end() ? archivo->second : std::string("(sin archivo)")));
-    }
+    if (!s) fallo_sdl("No se pudo dibujar el texto «" + texto + "»");
     return Superficie(s);
 }

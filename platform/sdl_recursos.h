@@ -12,7 +12,7 @@
 
 struct BorraSuperficie { void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); } };
 struct BorraVentana { void operator()(SDL_Window* v) const { SDL_DestroyWindow(v); } };
-struct BorraFuente { void operator()(TTF_Font* f) const; };  // also forgets its file
+struct BorraFuente { void operator()(TTF_Font* f) const { TTF_CloseFont(f); } };
 struct BorraMusica { void operator()(Mix_Music* m) const { Mix_FreeMusic(m); } };
 struct BorraChunk { void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); } };
 struct BorraJoystick { void operator()(SDL_Joystick* j) const { SDL_JoystickClose(j); } };
@@ -50,10 +50,15 @@ struct Color {
 Superficie crear_superficie_alfa(int w, int h);    // ARGB8888, fully transparent
 Superficie crear_superficie_opaca(int w, int h);   // RGB888 (XRGB), filled black
 
-// Opens a TrueType font by bare asset name at a pixel size; failure is fatal.
+// Opens a TrueType font by bare asset name at a pixel size; failure is fatal. The
+// first time a file is opened its glyphs are checked (comprobar_tinta).
 Fuente abrir_fuente(const std::string& nombre, int tam);
 
+// A damaged font file can keep its tables and lose its outlines: it opens, and its
+// text comes out blank. Fatal, naming the file `ruta`, when a character of the
+// game's texts has no ink in `f` or its glyph cannot be loaded.
+void comprobar_tinta(TTF_Font* f, const std::string& ruta);
+
 // Renders antialiased text on a transparent background (ARGB8888). An empty text
-// has no picture: the result is null and callers draw nothing. A font that opened
-// but cannot draw (a damaged file) is fatal, naming the font's file.
+// has no picture: the result is null and callers draw nothing.
 Superficie render_texto(TTF_Font* f, const std::string& texto, Color c);

@@ -1,21 +1,16 @@
 // The game at the edges of its environment: no display to open, a standard output
-// nobody reads, a font file that opens but cannot draw.
+// nobody reads.
 #include "core/arranque.h"
 #include "platform/consola.h"
-#include "platform/rutas.h"
-#include "platform/sdl_recursos.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <pthread.h>
 #include <string>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -112,48 +107,6 @@ TEST_F(SalidaEnTubo, UnaSenalYaBloqueadaSeQuedaComoEstaba) {
     while (sigtimedwait(&tubo, nullptr, &ya) == SIGPIPE) {
     }
     pthread_sigmask(SIG_SETMASK, &previa, nullptr);
-}
-
-// A copy of a TrueType font with its glyph outlines and metrics zeroed: it opens,
-// but no text has a width.
-std::string fuente_danada(const std::string& original, const std::string& destino) {
-    std::ifstream entrada(original, std::ios::binary);
-    std::vector<unsigned char> b((std::istreambuf_iterator<char>(entrada)), {});
-    auto u16 = [&](size_t o) { return size_t(b[o]) << 8 | b[o + 1]; };
-    auto u32 = [&](size_t o) { return u16(o) << 16 | u16(o + 2); };
-    for (size_t i = 0, tablas = u16(4); i < tablas; ++i) {
-        const size_t e = 12 + 16 * i;
-        const std::string etiqueta(b.begin() + long(e), b.begin() + long(e) + 4);
-        if (etiqueta == "glyf" || etiqueta == "hmtx")
-            std::fill_n(b.begin() + long(u32(e + 8)), u32(e + 12), 0);
-    }
-    std::ofstream(destino, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), long(b.size()));
-    return destino;
-}
-
-// A bare asset name that leads from the program's directory to `ruta`.
-std::string nombre_hacia(const std::string& ruta) {
-    std::string subir;
-    const std::string base = resource_path("");
-    for (size_t i = 1; i < base.size(); ++i)
-        if (base[i] == '/') subir += "../";
-    return subir + ruta.substr(1);
-}
-
-TEST(FuenteDanada, ElErrorNombraElArchivo) {
-    char plantilla[] = "/tmp/glotovor_fuente_XXXXXX";
-    ASSERT_NE(mkdtemp(plantilla), nullptr);
-    const std::string ruta = fuente_danada(resource_path("ShareTechMono-regular.ttf"),
-                                           std::string(plantilla) + "/rota.ttf");
-    Fuente f = abrir_fuente(nombre_hacia(ruta), 20);   // the header is sound
-    std::remove(ruta.c_str());
-    rmdir(plantilla);
-    try {
-        render_texto(f.get(), "PEXLORA", Color{255, 255, 255});
-        FAIL() << "a damaged font drew text";
-    } catch (const ErrorMedios& e) {
-        EXPECT_NE(std::string(e.what()).find("rota.ttf"), std::string::npos) << e.what();
-    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The generated assets as the game finds them beside the executable: the logo
-// loads with its alpha channel, and every music and sound file decodes through
-// the mixer to a sound of the right length, below full scale, and — for the
-// looping tracks — with a seam no rougher than the music around it.
+// loads with its alpha channel, every music and sound file decodes through the
+// mixer to a sound of the right length, below full scale, and — for the looping
+// tracks — with a seam no rougher than the music around it; the fonts draw every
+// character of the game's texts, and a damaged font ends the game naming its file.
 #include "audio/efectos.h"
+#include "platform/costuras.h"
 #include "platform/rutas.h"
 #include "platform/sdl_recursos.h"
 
@@ -11,7 +13,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -181,6 +185,119 @@ TEST(Recursos, LosEfectosSuavesNoSaturanSobreNingunaPista) {
             EXPECT_LT(pico_pista + mezclado, 32767) << e.nombre << " over " << pista;
         }
     }
+}
+
+// The three fonts draw every character at the sizes the game opens them: from 11 px
+// (14 px on a 480-line screen) to 412 px (the fullscreen title on a 2,160-line
+// one). Hinting changes glyph boxes most at small sizes: there every size is tried.
+TEST(Recursos, LasFuentesDibujanCadaCaracterATodoTamano) {
+    std::vector<int> tams;
+    for (int tam = 11; tam <= 48; ++tam) tams.push_back(tam);
+    for (int tam : {60, 72, 110, 206, 412}) tams.push_back(tam);
+    for (const char* nombre : {"FiraMono-regular.ttf", "ShareTechMono-regular.ttf", "Nunito-Black.ttf"}) {
+        const std::string ruta = resource_path(nombre);
+        Fuente f(TTF_OpenFont(ruta.c_str(), tams.front()));
+        ASSERT_TRUE(f) << ruta << ": " << TTF_GetError();
+        for (int tam : tams) {
+            ASSERT_EQ(TTF_SetFontSize(f.get(), tam), 0) << TTF_GetError();
+            EXPECT_NO_THROW(comprobar_tinta(f.get(), ruta)) << nombre << " at " << tam << " px";
+        }
+    }
+}
+
+std::vector<char> leer(const std::string& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+void escribir(const std::string& ruta, const std::vector<char>& b) {
+    std::ofstream(ruta, std::ios::binary).write(b.data(), static_cast<std::streamsize>(b.size()));
+}
+
+// Fills a TrueType table (found by its tag in the table directory) with one byte.
+void rellenar_tabla(std::vector<char>& b, const char* etiqueta, char byte) {
+    auto u16 = [&](size_t o) { return size_t(Uint8(b[o])) << 8 | Uint8(b[o + 1]); };
+    auto u32 = [&](size_t o) { return u16(o) << 16 | u16(o + 2); };
+    for (size_t i = 0, tablas = u16(4); i < tablas; ++i) {
+        const size_t e = 12 + 16 * i;
+        if (std::string(&b[e], 4) == etiqueta) std::fill_n(b.begin() + long(u32(e + 8)), u32(e + 12), byte);
+    }
+}
+
+// The game's fonts looked for in a directory of the test's own, where a damaged copy
+// can stand under the real name.
+class FuenteDanada : public ::testing::Test {
+protected:
+    std::string origen = resource_path("");
+    std::string dir;
+    void SetUp() override {
+        char plantilla[] = "/tmp/glotovor_fuentes_XXXXXX";
+        ASSERT_NE(mkdtemp(plantilla), nullptr);
+        dir = plantilla;
+        costuras().ruta_recurso = [d = dir](const std::string& nombre) { return d + "/" + nombre; };
+    }
+    void TearDown() override {
+        costuras().ruta_recurso = nullptr;
+        std::filesystem::remove_all(dir);
+    }
+    std::vector<char> original(const std::string& nombre) { return leer(origen + nombre); }
+    // The message abrir_fuente ends the game with, or "" when the font opens.
+    std::string fallo_al_abrir(const std::string& nombre) {
+        try {
+            abrir_fuente(nombre, 20);
+        } catch (const ErrorMedios& e) {
+            return e.what();
+        }
+        return "";
+    }
+};
+
+constexpr const char* NINGUNO = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.:>ÁÚú";
+
+// Each damage, and the message: the file's path, and beside it the media layer's
+// reason where it gives one.
+TEST_F(FuenteDanada, ElArranqueTerminaNombrandoElArchivo) {
+    enum Dano { mitad, glifos_y_avances_a_cero, glifos_ilegibles, falta };
+    struct Caso {
+        const char* archivo;
+        Dano dano;
+        std::string antes, despues;  // the message around the file's path
+    };
+    const std::string no_dibuja = std::string(" está dañada: no dibuja «") + NINGUNO + "»";
+    const Caso casos[] = {
+        // Cut to its first half: the tables stay, the outlines go.
+        {"FiraMono-regular.ttf", mitad, "La fuente ", no_dibuja},
+        {"ShareTechMono-regular.ttf", mitad, "La fuente ", no_dibuja},
+        {"Nunito-Black.ttf", mitad, "No se pudo abrir la fuente ", ": Couldn't load font file"},
+        {"ShareTechMono-regular.ttf", glifos_y_avances_a_cero, "La fuente ", no_dibuja},
+        {"FiraMono-regular.ttf", glifos_ilegibles, "La fuente ", " está dañada: no carga «A»: Couldn't find glyph"},
+        {"FiraMono-regular.ttf", falta, "No se pudo abrir la fuente ", ": Couldn't open " + dir + "/FiraMono-regular.ttf"},
+    };
+    for (const Caso& c : casos) {
+        std::vector<char> b = original(c.archivo);
+        switch (c.dano) {
+        case mitad: b.resize(b.size() / 2); break;
+        case glifos_y_avances_a_cero: rellenar_tabla(b, "glyf", 0); rellenar_tabla(b, "hmtx", 0); break;
+        case glifos_ilegibles: rellenar_tabla(b, "glyf", '\xff'); break;
+        case falta: break;
+        }
+        const std::string ruta = dir + "/" + c.archivo;
+        if (c.dano != falta) escribir(ruta, b);
+        EXPECT_EQ(fallo_al_abrir(c.archivo), c.antes + ruta + c.despues) << "damage " << c.dano;
+        std::filesystem::remove(ruta);
+    }
+}
+
+// The check loads a glyph per character: it is made the first time a file opens,
+// not again at each size the HUD and the screens ask for.
+TEST_F(FuenteDanada, CadaArchivoSeCompruebaUnaVez) {
+    const std::string ruta = dir + "/ShareTechMono-regular.ttf";
+    std::vector<char> b = original("ShareTechMono-regular.ttf");
+    escribir(ruta, b);
+    EXPECT_EQ(fallo_al_abrir("ShareTechMono-regular.ttf"), "");
+    b.resize(b.size() / 2);
+    escribir(ruta, b);
+    EXPECT_EQ(fallo_al_abrir("ShareTechMono-regular.ttf"), "") << "checked again";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A missing or damaged asset of each kind the game cannot do without (a font, the
-# logo, the title track) ends it with status 1 and a message naming the file; a
+# logo, the title track) ends it with status 1 and a message naming the file (each
+# font also cut to its first half, which keeps its tables and loses its outlines); a
 # missing level track only prints its two-line report, and play goes on, also when
 # nobody reads standard output.
 source "$(dirname "$0")/comun.sh"
@@ -12,15 +13,19 @@ head -c 20000 /dev/urandom >"$BASURA"
 
 # Each case on a fresh copy of the game: the asset, and what is done to it.
 for caso in "ShareTechMono-regular.ttf falta" "ShareTechMono-regular.ttf danada" \
+            "FiraMono-regular.ttf mitad" "ShareTechMono-regular.ttf mitad" "Nunito-Black.ttf mitad" \
             "logotipo.png falta" "logotipo.png basura" \
             "musica_portada.mp3 falta" "musica_portada.mp3 basura"; do
     read -r archivo dano <<<"$caso"
     copia=$(copiar_juego "$JUEGO")
+    ruta=$(dirname "$copia")/$archivo
     patron=$archivo
     case $dano in
-        falta) rm "$(dirname "$copia")/$archivo" ;;
-        danada) danar_fuente "$(dirname "$copia")/$archivo"; patron="dibujar texto con la fuente .*$archivo" ;;
-        basura) reemplazar "$(dirname "$copia")/$archivo" <"$BASURA" ;;
+        falta) rm "$ruta" ;;
+        danada) danar_fuente "$ruta"; patron="La fuente .*$archivo está dañada" ;;
+        mitad) head -c $(($(stat -c %s "$ruta") / 2)) "$ruta" >"$DIR_TMP/mitad"
+               reemplazar "$ruta" <"$DIR_TMP/mitad"; patron="fuente .*$archivo" ;;
+        basura) reemplazar "$ruta" <"$BASURA" ;;
     esac
     fallo_de_arranque "$copia" "$patron" 60
 done
