@@ -203,16 +203,12 @@ TEST_F(Niveles, CadaIntentoDeLaDispersionDejaUnObjeto) {
 }
 
 // The bomber of a third level enters at x −40 on a row anywhere from the top edge
-// to the bottom one; the rival of a fifth level starts 50 px in from the left or
-// the right edge, on a row 50 px or more from the top and the bottom. Both are
-// drawn afresh for every build: over many builds both sides come up and the rows
-// spread over their whole range. The rival's rows reach the last 50 px at each end
-// (one chance in 21 a build: 200 builds miss it once in 10^4).
-TEST_F(Niveles, ElBombarderoYElRivalEmpiezanEnCualquierFilaYLado) {
+// to the bottom one, drawn afresh for every build.
+TEST_F(Niveles, ElBombarderoEntraPorCualquierFila) {
     G.modo_juego = MODO_ARCADE;
     const double borde = 48 * 24.0;  // 1152
     double menor = borde, mayor = 0;
-    for (uint64_t semilla = 1; semilla <= 60; ++semilla) {
+    for (uint64_t semilla = 1; semilla <= 30; ++semilla) {
         azar().sembrar(semilla);
         generar_mapa_para_nivel(3);
         ASSERT_TRUE(G.monigote);
@@ -222,11 +218,20 @@ TEST_F(Niveles, ElBombarderoYElRivalEmpiezanEnCualquierFilaYLado) {
         menor = std::min(menor, G.monigote->y);
         mayor = std::max(mayor, G.monigote->y);
     }
-    EXPECT_LT(menor, borde / 4) << "the bomber's rows spread over the map";
+    // 30 rows: each end's quarter of the map is missed once in 5000.
+    EXPECT_LT(menor, borde / 4);
     EXPECT_GT(mayor, borde * 3 / 4);
+}
 
+// The rival of a fifth level starts 50 px in from the left or the right edge, on
+// a row 50 px or more from the top and the bottom, drawn afresh for every build:
+// over many builds both sides come up and the rows reach the last 50 px of their
+// range at each end (one chance in 21 a build: 200 builds miss it once in 10^4).
+TEST_F(Niveles, ElRivalEmpiezaEnCualquierLadoYFila) {
+    G.modo_juego = MODO_ARCADE;
+    const double borde = 48 * 24.0;  // 1152
     std::set<double> lados;
-    menor = borde, mayor = 0;
+    double menor = borde, mayor = 0;
     for (uint64_t semilla = 1; semilla <= 200; ++semilla) {
         azar().sembrar(semilla);
         generar_mapa_para_nivel(5);
