@@ -7,6 +7,7 @@
 #include "audio/efectos.h"
 #include "platform/dibujo.h"
 #include "tests/entorno.h"
+#include "tests/guion.h"
 #include "tests/sonidos_prueba.h"
 #include "world/mundo.h"
 
@@ -15,12 +16,12 @@
 
 namespace {
 
-class PruebaNemesis : public PruebaConEstado {
+// Bomb contacts run the burst on the display.
+class PruebaNemesis : public PruebaConPantalla {
 protected:
     void SetUp() override {
-        PruebaConEstado::SetUp();
+        PruebaConPantalla::SetUp();
         mapa_vacio(40, 40);
-        preparar_pantalla_de_prueba();  // bomb contacts run the burst on the display
     }
     // A 1 × 1 object off the grid whose pixel centre is (cx, cy).
     static Entidad& objeto_centrado_en(double cx, double cy) {

@@ -3,6 +3,7 @@
 #include "platform/dibujo.h"
 #include "render/presentacion.h"
 #include "tests/entorno.h"
+#include "tests/guion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,11 +17,10 @@ namespace {
 constexpr Color FONDO{0, 0, 100};
 constexpr Color AMARILLO{255, 255, 0};
 
-class PruebaEfectos : public PruebaConEstado {
+class PruebaEfectos : public PruebaConPantalla {
 protected:
     void SetUp() override {
-        PruebaConEstado::SetUp();
-        preparar_pantalla_de_prueba();
+        PruebaConPantalla::SetUp();
         G.MX = 48.0;
         G.MY = 52.0;
         G.zoom_factor = 1.0;

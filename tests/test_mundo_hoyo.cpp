@@ -2,6 +2,7 @@
 #include "actors/cuadricoptero.h"
 #include "actors/monigote.h"
 #include "tests/entorno.h"
+#include "tests/guion.h"
 #include "world/hoyo.h"
 #include "world/mundo.h"
 
@@ -10,25 +11,35 @@
 
 namespace {
 
-class Hoyo : public PruebaConEstado {
+// A 48 × 48 map with no breathing: radius = int(radio_hoyo_real() × 1.2). The
+// pass's captures and bombs show on the display: those tests take the display.
+template <class Base>
+class HoyoSobre : public Base {
 protected:
     void SetUp() override {
-        PruebaConEstado::SetUp();
+        Base::SetUp();
         mapa_vacio(48, 48);
-        G.hole_phase = 0.0;  // no breathing: radius = int(radio_hoyo_real() × 1.2)
+        G.hole_phase = 0.0;
     }
-    void hoyo_en(double x, double y) {
+    static void hoyo_en(double x, double y) {
         G.hpx = x;
         G.hpy = y;
         G.HX = static_cast<int>(std::floor(x / 24));
         G.HY = static_cast<int>(std::floor(y / 24));
     }
     // A live drone far from the hole: every test of the pass uses 0.8 × radius.
-    void dron_lejos() {
+    static void dron_lejos() {
         G.cuadricoptero = std::make_unique<Cuadricoptero>(G.hpx, G.hpy);
         G.cuadricoptero->x = -5000.0;
         G.cuadricoptero->y = -5000.0;
     }
+};
+
+using Hoyo = HoyoSobre<PruebaConEstado>;
+
+class HoyoConPantalla : public HoyoSobre<PruebaConPantalla> {
+protected:
+    RelojFalso reloj{1000};
 };
 
 // With hole_growth 4 and phase 0 the absorption radius is int(46 × 1.2) = 55:
@@ -306,15 +317,6 @@ TEST_F(Hoyo, RadioDelHoyoYSuTope) {
     EXPECT_EQ(radio_hoyo_real(), 144.0);
     EXPECT_EQ(G.objetos_comidos, 145);
 }
-
-class HoyoConPantalla : public Hoyo {
-protected:
-    void SetUp() override {
-        Hoyo::SetUp();
-        preparar_pantalla_de_prueba();
-    }
-    RelojFalso reloj{1000};
-};
 
 // Every score the pass makes is checked for an extra life at once: a swallowed
 // object, the bomber caught, the drone caught (the rule itself is the lives').
