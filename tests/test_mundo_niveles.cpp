@@ -1,6 +1,5 @@
 // Level generation by mode and level number.
 #include "core/aritmetica.h"
-#include "core/operaciones.h"
 #include "tests/entorno.h"
 #include "world/mundo.h"
 #include "world/niveles.h"
@@ -81,14 +80,20 @@ TEST(TablasDeNivel, BombasDelMonigote) {
 
 // Arcade levels 1 to 30 from one seed: size, kinds, adversaries and floor.
 TEST_F(Niveles, ArcadeDelUnoAlTreinta) {
+    // The side grows by 4 tiles a level from 48 and starts again every fifth
+    // level past the fifth; the highest kind is 4 plus half the level, up to 14.
+    const int lados[] = {48, 48, 48, 48, 48, 52, 56, 60, 64, 48, 52, 56, 60, 64, 48,
+                         52, 56, 60, 64, 48, 52, 56, 60, 64, 48, 52, 56, 60, 64, 48};
+    const int tipos_maximos[] = {4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11,
+                                 12, 12, 13, 13, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14};
     G.modo_juego = MODO_ARCADE;
     for (int n = 1; n <= 30; ++n) {
         SCOPED_TRACE("arcade level " + std::to_string(n));
         generar_mapa_para_nivel(n);
-        const int lado = n <= 5 ? 48 : 48 + 4 * (n % 5);
+        const int lado = lados[n - 1];
         EXPECT_EQ(G.MAPW, lado);
         EXPECT_EQ(G.MAPH, lado);
-        const int tipo_maximo = std::min(14, 4 + n / 2);
+        const int tipo_maximo = tipos_maximos[n - 1];
         comprobar_dispersion(tipo_maximo);
         // Hundreds of objects: every kind from 1 to the level's highest turns up.
         std::set<int> tipos;
@@ -118,7 +123,7 @@ TEST_F(Niveles, ArcadeDelUnoAlTreinta) {
         EXPECT_EQ(G.cuadricoptero != nullptr, n % 2 == 0);
 
         ASSERT_TRUE(G.TILE_SUELO_SURFACE);
-        const bool azul = es_primo(n) && n > 6;
+        const bool azul = std::set<int>{7, 11, 13, 17, 19, 23, 29}.count(n) > 0;  // primes above 6
         EXPECT_EQ(pixel(G.TILE_SUELO_SURFACE.get(), 0, 0), azul ? (Color{40, 60, 140}) : (Color{60, 140, 60}));
         EXPECT_EQ(pixel(G.TILE_SUELO_SURFACE.get(), 12, 0), azul ? (Color{70, 100, 200}) : (Color{90, 180, 90}));
     }
