@@ -321,18 +321,29 @@ protected:
     }
 };
 
+// The ride counts along both axes: 1.5 px a step across, or 1.2 and 1.6 px a
+// step across and down (2.8 px). 38.5 px already ridden: one step makes exactly
+// 40, no drop; the next one passes it and drops a bomb under the new place.
 TEST_F(PruebaMonigote, SueltaAlPasarDe40NoAlLlegar) {
-    Monigote m(100, 100, 1.5, 0, 2);
-    m.paso_acumulado = 38.5;
-    m.update();  // exactly 40 ridden
-    EXPECT_EQ(m.paso_acumulado, 40.0);
-    EXPECT_EQ(m.colocadas, 0);
-    EXPECT_TRUE(G.ENTIDADES.empty());
-    m.update();  // 41.5: a bomb under (103, 100), tile (4, 4)
-    EXPECT_EQ(m.colocadas, 1);
-    ASSERT_EQ(G.ENTIDADES.size(), 1u);
-    EXPECT_EQ(G.MAPA.en(4, 4), G.ENTIDADES[0].get());
-    EXPECT_EQ(m.paso_acumulado, 0.0);
+    struct Caso { double dx, dy, antes, llega; int tx, ty; };
+    const Caso casos[] = {
+        {1.5, 0, 38.5, 40.0, 4, 4},  // to (103, 100): tile (4, 4)
+        {1.2, 1.6, 37.2, 40.0, 4, 4},  // to (102.4, 103.2): tile (4, 4)
+    };
+    for (const Caso& c : casos) {
+        mapa_vacio(48, 48);
+        Monigote m(100, 100, c.dx, c.dy, 2);
+        m.paso_acumulado = c.antes;
+        m.update();
+        EXPECT_DOUBLE_EQ(m.paso_acumulado, c.llega) << c.dy;
+        EXPECT_EQ(m.colocadas, 0) << c.dy;
+        EXPECT_TRUE(G.ENTIDADES.empty()) << c.dy;
+        m.update();
+        EXPECT_EQ(m.colocadas, 1) << c.dy;
+        ASSERT_EQ(G.ENTIDADES.size(), 1u) << c.dy;
+        EXPECT_EQ(G.MAPA.en(c.tx, c.ty), G.ENTIDADES[0].get()) << c.dy;
+        EXPECT_EQ(m.paso_acumulado, 0.0) << c.dy;
+    }
 }
 
 TEST_F(PruebaMonigote, EntraPorElBordeIzquierdoYSuelta40PxDespues) {
