@@ -44,3 +44,32 @@ protected:
     }
     void TearDown() override { reiniciar_estado(); }
 };
+
+// ---------------------------------------------------------------- object placement
+#include "world/mundo.h"
+
+// An empty w × h map: an empty grid and no objects.
+inline void mapa_vacio(int w, int h) {
+    G.MAPW = w;
+    G.MAPH = h;
+    G.MAPA = Mapa(w, h);
+    G.ENTIDADES.clear();
+}
+
+// An object of kind `id` appended to the list and marked on the grid, its
+// top-left corner on tile (tx, ty).
+inline Entidad& poner_objeto(int id, int tx, int ty, int w = 1, int h = 1) {
+    G.ENTIDADES.push_back(std::make_unique<Entidad>(id, tx, ty, w, h));
+    marcar_entidad(*G.ENTIDADES.back());
+    return *G.ENTIDADES.back();
+}
+
+// A 1 × 1 object of kind `id` appended to the list but left off the grid, its
+// top-left corner at world px (px, py): for actors that look at the list only.
+inline Entidad& objeto_suelto_en_px(int id, double px, double py) {
+    G.ENTIDADES.push_back(std::make_unique<Entidad>(id, 0, 0, 1, 1));
+    Entidad& e = *G.ENTIDADES.back();
+    e.x = px / TILE_SIZE;
+    e.y = py / TILE_SIZE;
+    return e;
+}

@@ -46,20 +46,12 @@ protected:
     // away that keeps the level open; the zoom has already settled.
     void nivel_tranquilo(ModoJuego modo) {
         G.modo_juego = modo;
-        G.MAPW = G.MAPH = 128;
-        G.MAPA = Mapa(128, 128);
-        G.ENTIDADES.clear();
+        mapa_vacio(128, 128);
         poner_objeto(1, 2, 2);
         G.zoom_activo = false;
         G.zoom_factor = 1.0;
         G.HX = G.HY = 64;
         G.hpx = G.hpy = 1548.0;
-    }
-
-    Entidad& poner_objeto(int id, int x, int y, int w = 1, int h = 1) {
-        G.ENTIDADES.push_back(std::make_unique<Entidad>(id, x, y, w, h));
-        marcar_entidad(*G.ENTIDADES.back());
-        return *G.ENTIDADES.back();
     }
 
     // Ten short, distinct sounds in the record's sound fields, so that every play

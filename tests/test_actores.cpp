@@ -7,71 +7,72 @@
 #include "audio/efectos.h"
 #include "platform/dibujo.h"
 #include "tests/entorno.h"
+#include "tests/guion.h"
+#include "tests/sonidos_prueba.h"
 #include "world/mundo.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
-void mapa_vacio(int w, int h) {
-    G.MAPW = w;
-    G.MAPH = h;
-    G.MAPA = Mapa(w, h);
-    G.ENTIDADES.clear();
-}
-
-// An object on the grid, top-left tile (tx, ty).
-Entidad& poner(int id, int tx, int ty, int w = 1, int h = 1) {
-    G.ENTIDADES.push_back(std::make_unique<Entidad>(id, tx, ty, w, h));
-    marcar_entidad(*G.ENTIDADES.back());
-    return *G.ENTIDADES.back();
-}
-
-class PruebaNemesis : public PruebaConEstado {
+// Bomb contacts run the burst on the display.
+class PruebaNemesis : public PruebaConPantalla {
 protected:
     void SetUp() override {
-        PruebaConEstado::SetUp();
+        PruebaConPantalla::SetUp();
         mapa_vacio(40, 40);
-        preparar_pantalla_de_prueba();  // bomb contacts run the burst on the display
+    }
+    // A 1 × 1 object off the grid whose pixel centre is (cx, cy).
+    static Entidad& objeto_centrado_en(double cx, double cy) {
+        return objeto_suelto_en_px(1, cx - TILE_SIZE / 2.0, cy - TILE_SIZE / 2.0);
     }
     RelojFalso reloj;
 };
 
 // ---------------------------------------------------------------- rival hole
 
-TEST_F(PruebaNemesis, BuscaElMasCercanoYEnEmpateElPrimero) {
-    // Centres in px: (36, 36), (132, 36), (84, 36); the rival sits at (84, 100).
-    Entidad& a = poner(1, 1, 1);
-    Entidad& b = poner(1, 5, 1);
-    Entidad& c = poner(1, 3, 1);
-    Nemesis n(84, 100, 60);
-    EXPECT_EQ(n.buscar_objetivo(G.ENTIDADES), &c);
-
-    // a and b are at the same distance from (84, 36): the earlier one wins.
-    c.viva = false;
-    n.y = 36;
-    EXPECT_EQ(n.buscar_objetivo(G.ENTIDADES), &a);
-    // ...also when the list order is the other way round.
-    std::swap(G.ENTIDADES[0], G.ENTIDADES[1]);
-    EXPECT_EQ(n.buscar_objetivo(G.ENTIDADES), &b);
+// The nearest live object by the real distance between centres; on a tie the
+// earlier one in the list. The rival sits at (100, 300); the objects are given by
+// their centre's offset from it.
+TEST_F(PruebaNemesis, BuscaElMasCercanoPorLaDistanciaRealYEnEmpateElPrimero) {
+    struct Caso {
+        const char* nombre;
+        std::vector<std::pair<double, double>> objetos;
+        size_t elegido;
+    };
+    const Caso casos[] = {
+        {"40 px below beats 72 px above", {{0, 40}, {0, -72}}, 0},
+        {"(30, 40) is 50 px: not the sum of the axes", {{0, 51}, {51, 0}, {30, 40}}, 2},
+        {"(40, 40) is 56.6 px: not the longer axis", {{40, 40}, {0, 45}}, 1},
+        {"96 px along x beats 120 px along y", {{0, -120}, {-96, 0}}, 1},
+        {"a tie keeps the earlier, left first", {{-48, 0}, {48, 0}}, 0},
+        {"a tie keeps the earlier, right first", {{48, 0}, {-48, 0}}, 0},
+    };
+    for (const Caso& c : casos) {
+        G.ENTIDADES.clear();
+        for (auto [dx, dy] : c.objetos) objeto_centrado_en(100 + dx, 300 + dy);
+        Nemesis n(100, 300, 20);
+        EXPECT_EQ(n.buscar_objetivo(G.ENTIDADES), G.ENTIDADES[c.elegido].get()) << c.nombre;
+    }
 }
 
 TEST_F(PruebaNemesis, NoEligeBombasNiMuertos) {
-    poner(ID_BOMBA_CUANTICA, 2, 2);
-    Entidad& muerto = poner(3, 3, 3);
+    poner_objeto(ID_BOMBA_CUANTICA, 2, 2);
+    Entidad& muerto = poner_objeto(3, 3, 3);
     muerto.viva = false;
     Nemesis n(60, 60, 60);
     EXPECT_EQ(n.buscar_objetivo(G.ENTIDADES), nullptr);
-    Entidad& lejos = poner(3, 30, 30, 2, 2);  // any size and distance will do
+    Entidad& lejos = poner_objeto(3, 30, 30, 2, 2);  // any size and distance will do
     EXPECT_EQ(n.buscar_objetivo(G.ENTIDADES), &lejos);
 }
 
 TEST_F(PruebaNemesis, ConservaSuObjetivoVivoAunqueOtroQuedeMasCerca) {
-    Entidad& lejos = poner(1, 20, 0);   // centre (492, 12)
+    Entidad& lejos = poner_objeto(1, 20, 0);   // centre (492, 12)
     Nemesis n(12, 12, 5);
     n.actualizar(G.ENTIDADES);
     ASSERT_EQ(n.objetivo, &lejos);
-    Entidad& cerca = poner(1, 1, 0);    // appears right beside the rival
+    Entidad& cerca = poner_objeto(1, 1, 0);    // appears right beside the rival
     n.actualizar(G.ENTIDADES);
     EXPECT_EQ(n.objetivo, &lejos);
     EXPECT_TRUE(cerca.viva);
@@ -81,18 +82,43 @@ TEST_F(PruebaNemesis, ConservaSuObjetivoVivoAunqueOtroQuedeMasCerca) {
     EXPECT_EQ(n.objetivo, &cerca);
 }
 
-TEST_F(PruebaNemesis, PasoDeVelPxHaciaElObjetivo) {
-    poner(1, 10, 10);  // centre (252, 252)
-    Nemesis n(252 - 300, 252 - 400, 10);  // 500 px away along (3, 4)
-    n.vel = 2.0;
-    n.actualizar(G.ENTIDADES);
-    EXPECT_DOUBLE_EQ(n.x, -48 + 2.0 * 300 / 500);
-    EXPECT_DOUBLE_EQ(n.y, -148 + 2.0 * 400 / 500);
-    EXPECT_DOUBLE_EQ(n.radio, 10.0);
+// One step of `vel` (2) px toward the target's centre, or with nothing to chase
+// toward the player's hole, even when that passes over it. A rival of radius 0.1
+// eats nothing here.
+TEST_F(PruebaNemesis, PasoDeVelPxAunqueElDestinoEsteMasCerca) {
+    struct Caso {
+        const char* nombre;
+        bool objeto, bomba;     // a stone centred at (252, 252); a bomb far away
+        double rx, ry;          // the rival
+        double ex, ey;          // after its step
+    };
+    G.hpx = 400;
+    G.hpy = 400;
+    const Caso casos[] = {
+        {"chasing from 500 px along (3, 4)", true, false, -48, -148, -46.8, -146.4},
+        {"chasing, 0.5 px right of it", true, false, 252.5, 252, 250.5, 252},
+        {"chasing, 0.5 px above it", true, false, 252, 251.5, 252, 253.5},
+        {"roaming along (3, 4) toward the hole", false, false, 100, 0, 101.2, 1.6},
+        {"roaming: bombs are not chased", false, true, 100, 400, 102, 400},
+        {"roaming, 0.5 px below the hole's centre", false, false, 400, 400.5, 400, 398.5},
+        {"roaming, on the hole's centre: no step", false, false, 400, 400, 400, 400},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        mapa_vacio(40, 40);
+        if (c.objeto) poner_objeto(1, 10, 10);
+        if (c.bomba) poner_objeto(ID_BOMBA_CUANTICA, 39, 39);
+        Nemesis n(c.rx, c.ry, 0.1);
+        n.actualizar(G.ENTIDADES);
+        EXPECT_NEAR(n.x, c.ex, 1e-12);
+        EXPECT_NEAR(n.y, c.ey, 1e-12);
+        EXPECT_EQ(n.radio, 0.1);
+        EXPECT_EQ(n.objetivo != nullptr, c.objeto);
+    }
 }
 
 TEST_F(PruebaNemesis, ComeConLaDistanciaPreviaAlPasoYEstrictamente) {
-    Entidad& obj = poner(1, 10, 10);  // centre (252, 252)
+    Entidad& obj = poner_objeto(1, 10, 10);  // centre (252, 252)
     // Exactly at `radio` before the step: not eaten, though the step closes in.
     Nemesis n(252 - 30, 252, 30);
     n.actualizar(G.ENTIDADES);
@@ -107,7 +133,7 @@ TEST_F(PruebaNemesis, ComeConLaDistanciaPreviaAlPasoYEstrictamente) {
 }
 
 TEST_F(PruebaNemesis, SobreElCentroNoSeMueveYCome) {
-    Entidad& obj = poner(1, 10, 10);
+    Entidad& obj = poner_objeto(1, 10, 10);
     Nemesis n(252, 252, 5);
     n.actualizar(G.ENTIDADES);
     EXPECT_DOUBLE_EQ(n.x, 252);
@@ -121,7 +147,7 @@ TEST_F(PruebaNemesis, CrecimientoPorNivel) {
     for (const auto& c : casos) {
         EXPECT_EQ(crecimiento_nemesis_por_objeto(c.nivel), c.crece) << c.nivel;
         mapa_vacio(40, 40);
-        poner(1, 10, 10);
+        poner_objeto(1, 10, 10);
         G.nivel = c.nivel;
         Nemesis n(252, 252, 50);
         n.actualizar(G.ENTIDADES);
@@ -129,21 +155,10 @@ TEST_F(PruebaNemesis, CrecimientoPorNivel) {
     }
 }
 
-TEST_F(PruebaNemesis, SinObjetosVaHaciaElHoyo) {
-    poner(ID_BOMBA_CUANTICA, 39, 39);
-    G.hpx = 500;
-    G.hpy = 100;
-    Nemesis n(100, 100, 20);
-    n.actualizar(G.ENTIDADES);
-    EXPECT_EQ(n.objetivo, nullptr);
-    EXPECT_DOUBLE_EQ(n.x, 102);
-    EXPECT_DOUBLE_EQ(n.y, 100);
-}
-
 TEST_F(PruebaNemesis, BombaAlAlcanceExactoSeTomaUnPeloMasLejosNo) {
     // Bomb centre (252, 252); the rival has nothing else to chase and drifts
     // toward the hole, straight away from the bomb along x.
-    Entidad& bomba = poner(ID_BOMBA_CUANTICA, 10, 10);
+    Entidad& bomba = poner_objeto(ID_BOMBA_CUANTICA, 10, 10);
     G.hpx = 5000;
     G.hpy = 252;
     Volteos volteos;
@@ -157,7 +172,7 @@ TEST_F(PruebaNemesis, BombaAlAlcanceExactoSeTomaUnPeloMasLejosNo) {
         EXPECT_FALSE(n.muriendo);  // 40 is not below 40
         EXPECT_EQ(volteos.n, 20);  // one burst
     }
-    Entidad& otra = poner(ID_BOMBA_CUANTICA, 10, 10);
+    Entidad& otra = poner_objeto(ID_BOMBA_CUANTICA, 10, 10);
     Nemesis n(252 + 62 - 2 + 1e-9, 252, 50);
     n.actualizar(G.ENTIDADES);
     EXPECT_TRUE(otra.viva);
@@ -167,9 +182,9 @@ TEST_F(PruebaNemesis, BombaAlAlcanceExactoSeTomaUnPeloMasLejosNo) {
 
 TEST_F(PruebaNemesis, DosBombasEnUnaLlamadaEncogenDosVecesYMarcan) {
     const int64_t antes = reloj.ahora();
-    poner(ID_BOMBA_CUANTICA, 10, 10);
-    poner(ID_BOMBA_CUANTICA, 11, 10);
-    poner(1, 10, 30);  // something to chase, far enough not to be eaten
+    poner_objeto(ID_BOMBA_CUANTICA, 10, 10);
+    poner_objeto(ID_BOMBA_CUANTICA, 11, 10);
+    poner_objeto(1, 10, 30);  // something to chase, far enough not to be eaten
     Volteos volteos;
     Nemesis n(264, 252, 60);
     n.actualizar(G.ENTIDADES);
@@ -184,9 +199,9 @@ TEST_F(PruebaNemesis, DosBombasEnUnaLlamadaEncogenDosVecesYMarcan) {
 TEST_F(PruebaNemesis, MarcadoDejaElJuegoSinTocarMasBombas) {
     // The first bomb marks a rival of 20 px at once (16 < 40): the second bomb, also
     // in reach, stays.
-    Entidad& primera = poner(ID_BOMBA_CUANTICA, 10, 10);
-    Entidad& segunda = poner(ID_BOMBA_CUANTICA, 11, 10);
-    Entidad& presa = poner(1, 12, 10);  // centre (300, 252), 36 px away
+    Entidad& primera = poner_objeto(ID_BOMBA_CUANTICA, 10, 10);
+    Entidad& segunda = poner_objeto(ID_BOMBA_CUANTICA, 11, 10);
+    Entidad& presa = poner_objeto(1, 12, 10);  // centre (300, 252), 36 px away
     Volteos volteos;
     G.sonido_bonus_cuadri = generar_sonido_bonus_cuadricoptero();
     RegistroSonidos sonidos;
@@ -211,12 +226,35 @@ TEST_F(PruebaNemesis, MarcadoDejaElJuegoSinTocarMasBombas) {
     EXPECT_EQ(sonidos.veces(G.sonido_bonus_cuadri), 1);
 }
 
+TEST_F(PruebaNemesis, SuenaUnaVezPorBombaYCallaAlComer) {
+    // A stone and a bomb both within reach: the stone is eaten in silence, the
+    // bomb plays the drone bonus once and shows one burst. A second contact, once
+    // more.
+    dar_sonidos_de_prueba();
+    Entidad& piedra = poner_objeto(1, 10, 10);
+    Entidad& bomba = poner_objeto(ID_BOMBA_CUANTICA, 12, 10);
+    Nemesis n(260, 252, 60);
+    OidoDePrueba oido;
+    Volteos volteos;
+    n.actualizar(G.ENTIDADES);
+    EXPECT_FALSE(piedra.viva);
+    EXPECT_FALSE(bomba.viva);
+    EXPECT_EQ(oido.orden(), (std::vector<const Sonido*>{&G.sonido_bonus_cuadri}));
+    EXPECT_EQ(oido.toques()[0].bucles, 0);
+    EXPECT_EQ(volteos.n, 20);
+
+    poner_objeto(ID_BOMBA_CUANTICA, 11, 11);
+    n.actualizar(G.ENTIDADES);
+    EXPECT_EQ(oido.veces(G.sonido_bonus_cuadri), 2);
+    EXPECT_EQ(oido.toques().size(), 2u);
+}
+
 TEST_F(PruebaNemesis, SinRadioNoJuega) {
     // A rival worn to nothing by the drone: no step, no bite, no bomb.
     for (double radio : {0.0, -0.05}) {
         mapa_vacio(40, 40);
-        Entidad& bomba = poner(ID_BOMBA_CUANTICA, 10, 10);
-        Entidad& presa = poner(1, 11, 10);
+        Entidad& bomba = poner_objeto(ID_BOMBA_CUANTICA, 10, 10);
+        Entidad& presa = poner_objeto(1, 11, 10);
         Nemesis n(250, 252, radio);  // one step would put it on the bomb's centre
         n.actualizar(G.ENTIDADES);
         EXPECT_EQ(n.x, 250.0) << radio;
@@ -241,7 +279,7 @@ TEST_F(PruebaNemesis, FueraDeJuegoSobreElHoyoNoCuestaVidaNiCome) {
     const struct { double radio; bool muriendo; } casos[] = {{100.0, true}, {0.0, false}, {-0.05, false}};
     for (const auto& c : casos) {
         mapa_vacio(40, 40);
-        Entidad& presa = poner(1, 24, 20);  // centre (588, 492): out of the hole's pull
+        Entidad& presa = poner_objeto(1, 24, 20);  // centre (588, 492): out of the hole's pull
         G.vidas = 3;
         G.score = 0;
         G.nemesis = std::make_unique<Nemesis>(G.hpx + 1, G.hpy, c.radio);
@@ -258,36 +296,9 @@ TEST_F(PruebaNemesis, FueraDeJuegoSobreElHoyoNoCuestaVidaNiCome) {
     }
 }
 
-TEST_F(PruebaNemesis, LaDistanciaCuentaAmbosEjes) {
-    // Centres (108, 252) and (12, 132) seen from (12, 252): 96 px along x, 120 px along y.
-    poner(1, 0, 5);
-    Entidad& cerca = poner(1, 4, 10);
-    Nemesis n(12, 252, 5);
-    EXPECT_EQ(n.buscar_objetivo(G.ENTIDADES), &cerca);
-}
-
-TEST_F(PruebaNemesis, PasoCompletoAunqueElDestinoEsteMasCerca) {
-    // Half a pixel from the target's centre, or from the hole's, the rival still
-    // steps `vel` px and passes over it.
-    poner(1, 10, 10);  // centre (252, 252)
-    Nemesis a(252, 251.5, 1);
-    a.actualizar(G.ENTIDADES);
-    EXPECT_DOUBLE_EQ(a.y, 253.5);
-    mapa_vacio(40, 40);
-    G.hpx = 100;
-    G.hpy = 300;
-    Nemesis b(100, 299.5, 1);
-    b.actualizar(G.ENTIDADES);
-    EXPECT_DOUBLE_EQ(b.y, 301.5);
-    Nemesis c(100, 200, 1);  // roaming straight down toward the hole
-    c.actualizar(G.ENTIDADES);
-    EXPECT_DOUBLE_EQ(c.x, 100);
-    EXPECT_DOUBLE_EQ(c.y, 202);
-}
-
 TEST_F(PruebaNemesis, BombaLejanaNoSeToca) {
-    poner(ID_BOMBA_CUANTICA, 30, 30);
-    poner(1, 2, 2);
+    poner_objeto(ID_BOMBA_CUANTICA, 30, 30);
+    poner_objeto(1, 2, 2);
     Nemesis n(60, 60, 60);
     Volteos volteos;
     n.actualizar(G.ENTIDADES);
@@ -310,6 +321,31 @@ protected:
     }
 };
 
+// The ride counts along both axes: 1.5 px a step across, or 1.2 and 1.6 px a
+// step across and down (2.8 px). 38.5 px already ridden: one step makes exactly
+// 40, no drop; the next one passes it and drops a bomb under the new place.
+TEST_F(PruebaMonigote, SueltaAlPasarDe40NoAlLlegar) {
+    struct Caso { double dx, dy, antes, llega; int tx, ty; };
+    const Caso casos[] = {
+        {1.5, 0, 38.5, 40.0, 4, 4},  // to (103, 100): tile (4, 4)
+        {1.2, 1.6, 37.2, 40.0, 4, 4},  // to (102.4, 103.2): tile (4, 4)
+    };
+    for (const Caso& c : casos) {
+        mapa_vacio(48, 48);
+        Monigote m(100, 100, c.dx, c.dy, 2);
+        m.paso_acumulado = c.antes;
+        m.update();
+        EXPECT_DOUBLE_EQ(m.paso_acumulado, c.llega) << c.dy;
+        EXPECT_EQ(m.colocadas, 0) << c.dy;
+        EXPECT_TRUE(G.ENTIDADES.empty()) << c.dy;
+        m.update();
+        EXPECT_EQ(m.colocadas, 1) << c.dy;
+        ASSERT_EQ(G.ENTIDADES.size(), 1u) << c.dy;
+        EXPECT_EQ(G.MAPA.en(c.tx, c.ty), G.ENTIDADES[0].get()) << c.dy;
+        EXPECT_EQ(m.paso_acumulado, 0.0) << c.dy;
+    }
+}
+
 TEST_F(PruebaMonigote, EntraPorElBordeIzquierdoYSuelta40PxDespues) {
     Monigote m(-40, 100, 1.5, 0, 3);
     m.update();
@@ -327,7 +363,7 @@ TEST_F(PruebaMonigote, EntraPorElBordeIzquierdoYSuelta40PxDespues) {
 }
 
 TEST_F(PruebaMonigote, CasillaOcupadaSeReintentaEnLaSiguienteLibre) {
-    Entidad& roca = poner(2, 1, 4);
+    Entidad& roca = poner_objeto(2, 1, 4);
     Monigote m(-40, 100, 1.5, 0, 3);
     for (int i = 1; i <= 27; ++i) m.update();
     EXPECT_EQ(m.colocadas, 0);
@@ -379,15 +415,24 @@ TEST_F(PruebaMonigote, EmpujadoFueraPorLaIzquierdaVuelveAlBorde) {
     EXPECT_EQ(m.paso_acumulado, 41.5);
 }
 
-TEST_F(PruebaMonigote, MasDe64PxFueraMuereYAunAsiSeAcota) {
-    const double borde = 48.0 * TILE_SIZE;
-    Monigote m(borde, 0, 65, 0, 0);
-    m.update();
-    EXPECT_FALSE(m.vivo);
-    EXPECT_EQ(m.x, borde);
-    Monigote justo(borde, 0, 64, 0, 0);
-    justo.update();
-    EXPECT_TRUE(justo.vivo);
+TEST_F(PruebaMonigote, SoloMasDe64PxFueraDeCualquierLadoLoSaca) {
+    // One step from an edge: exactly 64 px out keeps the figure, half a pixel
+    // more ends it; either way it is clamped back onto the map.
+    const double borde = 48.0 * TILE_SIZE;  // 1152
+    struct Caso { const char* lado; double x, y, dx, dy; bool vivo; double cx, cy; };
+    const Caso casos[] = {
+        {"left", 0, 100, -64, 0, true, 0, 100},        {"left", 0, 100, -64.5, 0, false, 0, 100},
+        {"right", borde, 100, 64, 0, true, borde, 100}, {"right", borde, 100, 64.5, 0, false, borde, 100},
+        {"top", 100, 0, 0, -64, true, 100, 0},         {"top", 100, 0, 0, -64.5, false, 100, 0},
+        {"bottom", 100, borde, 0, 64, true, 100, borde}, {"bottom", 100, borde, 0, 64.5, false, 100, borde},
+    };
+    for (const Caso& c : casos) {
+        Monigote m(c.x, c.y, c.dx, c.dy, 0);
+        m.update();
+        EXPECT_EQ(m.vivo, c.vivo) << c.lado << " step " << c.dx << "," << c.dy;
+        EXPECT_EQ(m.x, c.cx) << c.lado;
+        EXPECT_EQ(m.y, c.cy) << c.lado;
+    }
 }
 
 TEST_F(PruebaMonigote, MuertoNoCambia) {
@@ -414,6 +459,17 @@ TEST_F(PruebaMensaje, SubeCuarentaFotogramasYCaduca) {
     m.actualizar();
     EXPECT_FALSE(m.vivo);
     EXPECT_NEAR(m.y, 288 - 49.2, 1e-9);
+}
+
+TEST_F(PruebaMensaje, UsaNunitoBlackDe28) {
+    // Its picture is the one the 28-px face gives for the same text.
+    MensajeFlotante m("VIDA EXTRA", 384, 288);
+    Fuente f = abrir_fuente("Nunito-Black.ttf", 28);
+    EXPECT_EQ(TTF_FontHeight(m.font.get()), TTF_FontHeight(f.get()));
+    Superficie propio = render_texto(m.font.get(), "VIDA EXTRA", m.color);
+    Superficie esperado = render_texto(f.get(), "VIDA EXTRA", m.color);
+    EXPECT_EQ(propio->w, esperado->w);
+    EXPECT_EQ(propio->h, esperado->h);
 }
 
 // The box of the solid pixels of the text: opaque in its own picture, in the

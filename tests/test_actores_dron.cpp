@@ -1,5 +1,6 @@
-// The drone: its record, the orbit of a bigger rival, one frame of flight, and its
-// picture.
+// The drone: its record, the orbit of a bigger rival, one frame of flight, its
+// ping, the bombs it eats and its explosion, its stability failures and its fall
+// into the hole, and its picture.
 #include "actors/cuadricoptero.h"
 #include "actors/monigote.h"
 #include "actors/nemesis.h"
@@ -7,11 +8,14 @@
 #include "platform/dibujo.h"
 #include "tests/entorno.h"
 #include "tests/guion.h"
+#include "tests/sonidos_prueba.h"
 #include "world/mundo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <set>
 
 namespace {
 
@@ -22,13 +26,13 @@ class PruebaDron : public PruebaConPantalla {
 protected:
     void SetUp() override {
         PruebaConPantalla::SetUp();
-        G.MAPW = G.MAPH = 60;
-        G.MAPA = Mapa(60, 60);
+        mapa_vacio(60, 60);
     }
 
     // Where this frame's orbit puts the drone, before any fall: a copy flies the
     // frame alone (no objects, rival or bomber, an odd level) and the random
-    // source is wound back afterwards.
+    // source is wound back afterwards. It only tells the tests where to put what
+    // the drone is to meet.
     static Punto posicion_de_orbita(const Cuadricoptero& d, double hpx, double hpy) {
         const auto motor = azar().motor();
         Entidades entidades;
@@ -56,14 +60,22 @@ protected:
         d.x += ox, d.y += oy, hpx += ox, hpy += oy;
     }
 
-    // A bomb off the grid whose top-left corner lies at (px, py) world px.
-    static Entidad& bomba_en(double px, double py) {
-        G.ENTIDADES.push_back(std::make_unique<Entidad>(ID_BOMBA_CUANTICA, 0, 0, 1, 1));
-        Entidad& b = *G.ENTIDADES.back();
-        b.x = px / TILE_SIZE;
-        b.y = py / TILE_SIZE;
-        return b;
+    // A drone with every field it flies by set by hand.
+    static Cuadricoptero dron(double x, double y, double angulo, double radio, double radio_objetivo,
+                              int sentido) {
+        Cuadricoptero d(0, 0);
+        d.x = x;
+        d.y = y;
+        d.angulo = angulo;
+        d.radio = radio;
+        d.radio_objetivo = radio_objetivo;
+        d.sentido = sentido;
+        d.vel_angular = 0.03;
+        d.fase_helices = 0;
+        return d;
     }
+
+    static Entidad& bomba_en(double px, double py) { return objeto_suelto_en_px(ID_BOMBA_CUANTICA, px, py); }
 
     RelojFalso reloj{10000};
 };
@@ -191,43 +203,160 @@ TEST_F(PruebaDron, RivalIgualAlHoyoOAJusto4RadiosNoSeLoLleva) {
     }
 }
 
-TEST_F(PruebaDron, PingPasados2000Ms) {
-    Cuadricoptero d(500, 500);
-    d.update(500, 500);
-    EXPECT_EQ(d.t_ping, 10000);
-    reloj.avanzar(2000);
-    d.update(500, 500);
-    EXPECT_EQ(d.t_ping, 10000);  // exactly 2000 ms is not enough
-    reloj.avanzar(1);
-    d.update(500, 500);
-    EXPECT_EQ(d.t_ping, 12001);
+// One frame of flight worked out by hand. The clock reads 10000 ms, so the radius
+// breathes by 0.4 × sin(20) = +0.36518 px; the hole pulls with 0.15 / d for a
+// drone d px from its centre (d taken as at least 1). The angle draws nothing: it
+// turns by the old speed in the drone's sense plus half the pull. The radius gains
+// the drawn turbulence T in [-0.8, 0.8] and the breath, loses four times the pull,
+// then eases 2 % toward the old target and 2 % toward the new one, 120 + 0.6 ×
+// the hole's radius. Where the radius is both targets that leaves
+//   r + 0.9604 × (T + 0.36518 − 4 × pull),
+// so over many seeds the radius spreads over its centre ± 0.76832 (0.9604 × 0.8).
+// A failing drone then sinks toward the hole by 40 × pull × its fall factor.
+TEST_F(PruebaDron, UnFotogramaDeVueloCalculadoAMano) {
+    struct Caso {
+        const char* nombre;
+        double ox, oy;  // the drone from the hole's centre when the frame starts
+        double angulo, radio, radio_objetivo;
+        int sentido, fase, fallo;
+        double factor, crecimiento;
+        // After the frame:
+        double angulo_tras, centro_radio, objetivo_tras, vel_tras;
+        int fase_tras, fallo_tras;
+        double factor_tras, caida_x;
+    };
+    const Caso casos[] = {
+        // Hole radius 36: new target 141.6. Pull 0.15 / 141.6 = 0.00105932.
+        // Angle 0.03 + 0.00052966; radius 141.6 + 0.9604 × (0.36518 − 0.00423729).
+        {"far, clockwise", 141.6, 0, 0.0, 141.6, 141.6, 1, 1, 0, 0.0, 0.0,
+         0.0305296610, 141.946648, 141.6, 0.03, 2, 0, 0.0, 0.0},
+        // Growth 20: hole radius 86, new target 171.6. Pull 0.15 / 171.6 = 0.00087413.
+        // Angle −0.03 + 0.00043706; radius 171.6 + 0.9604 × (0.36518 − 0.00349650).
+        {"far, counter-clockwise, bigger hole", 171.6, 0, 0.0, 171.6, 171.6, -1, 0, 0, 0.0, 20.0,
+         -0.0295629371, 171.947359, 171.6, 0.03, 1, 0, 0.0, 0.0},
+        // 60 < 0.7 × 120: 5 % faster (0.0315) and two phases more, but this frame
+        // still turns by the old speed: −0.03 + 0.00125. Radius 120 + T + 0.36518 − 0.01,
+        // eased toward 120: 120.34807 + 0.98 T, toward 141.6: 120.77311 + 0.9604 T.
+        {"close to the hole", 60, 0, 0.0, 120, 120, -1, 3, 0, 0.0, 0.0,
+         -0.02875, 120.773113, 141.6, 0.0315, 2, 0, 0.0, 0.0},
+        // 0.5 px away: the pull is 0.15. Angle 1 + 0.03 + 0.075; radius 110 + T + 0.36518
+        // − 0.6, eased toward 120: 109.96988 + 0.98 T, toward 141.6: 110.60248 + 0.9604 T.
+        {"within a pixel of the centre", 0.3, 0.4, 1.0, 110, 120, 1, 0, 0, 0.0, 0.0,
+         1.105, 110.602477, 141.6, 0.0315, 3, 0, 0.0, 0.0},
+        // As far, failing: factor 0.3 + 0.05, sinking 40 × 0.00105932 × 0.35 px toward the hole.
+        {"falling", 141.6, 0, 0.0, 141.6, 141.6, 1, 1, 5, 0.3, 0.0,
+         0.0305296610, 141.946648, 141.6, 0.03, 2, 4, 0.35, -0.0148305085},
+        // Factor 0.98 + 0.05 held at 1: sinking 40 × 0.00105932 px.
+        {"falling at full strength", 141.6, 0, 0.0, 141.6, 141.6, -1, 2, 9, 0.98, 0.0,
+         -0.0294703390, 141.946648, 141.6, 0.03, 3, 8, 1.0, -0.0423728814},
+    };
+    G.nivel = 1;  // no failure can start
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        G.hole_growth = c.crecimiento;
+        double menor = 1.0, mayor = -1.0;
+        for (uint64_t semilla = 1; semilla <= 300; ++semilla) {
+            azar().sembrar(semilla);
+            Cuadricoptero d = dron(500 + c.ox, 500 + c.oy, c.angulo, c.radio, c.radio_objetivo, c.sentido);
+            d.fase_helices = c.fase;
+            d.fallo_estabilidad = c.fallo;
+            d.factor_caida = c.factor;
+            d.t_ping = reloj.ahora();
+            d.update(500, 500);
+            ASSERT_TRUE(d.vivo);
+            ASSERT_NEAR(d.angulo, c.angulo_tras, 1e-9) << semilla;
+            ASSERT_NEAR(d.radio_objetivo, c.objetivo_tras, 1e-12);
+            ASSERT_NEAR(d.vel_angular, c.vel_tras, 1e-15);
+            ASSERT_EQ(d.fase_helices, c.fase_tras);
+            ASSERT_EQ(d.fallo_estabilidad, c.fallo_tras);
+            ASSERT_NEAR(d.factor_caida, c.factor_tras, 1e-15);
+            const double desvio = d.radio - c.centro_radio;
+            ASSERT_LE(std::abs(desvio), 0.76832 + 1e-6) << semilla;
+            menor = std::min(menor, desvio);
+            mayor = std::max(mayor, desvio);
+            // On its circle at its angle, once the fall is taken off.
+            const double ox = d.x - c.caida_x - 500, oy = d.y - 500;
+            ASSERT_NEAR(std::hypot(ox, oy), d.radio, 1e-9) << semilla;
+            ASSERT_NEAR(std::atan2(oy, ox), c.angulo_tras, 1e-9) << semilla;
+        }
+        EXPECT_LT(menor, -0.7) << "the turbulence reaches down to -0.8";
+        EXPECT_GT(mayor, 0.7) << "the turbulence reaches up to 0.8";
+    }
 }
 
-TEST_F(PruebaDron, CercaDelHoyoAcelera) {
-    Cuadricoptero lejos(500, 500);
-    lejos.update(500, 500);
-    EXPECT_EQ(lejos.vel_angular, 0.03);
-    EXPECT_EQ(lejos.fase_helices, 1);
-
-    Cuadricoptero cerca(500, 500);
-    cerca.x = 550;  // 50 < 0.7 × 120
-    cerca.y = 500;
-    cerca.update(500, 500);
-    EXPECT_DOUBLE_EQ(cerca.vel_angular, 0.03 * 1.05);
-    EXPECT_EQ(cerca.fase_helices, 3);
+TEST_F(PruebaDron, CercaDelHoyoGiraMasDeprisa) {
+    // Strictly closer than 0.7 × its target radius (0.7 × 120 is exactly 84 px),
+    // the drone turns 5 % faster and its propellers step two phases more.
+    const struct { double distancia; bool cerca; } casos[] = {
+        {120.0, false}, {84.0, false}, {std::nextafter(84.0, 0.0), true}, {50.0, true}};
+    for (const auto& c : casos) {
+        Cuadricoptero d = dron(c.distancia, 0, 0.0, 120, 120, 1);  // the hole at (0, 0)
+        d.update(0, 0);
+        EXPECT_DOUBLE_EQ(d.vel_angular, c.cerca ? 0.0315 : 0.03) << c.distancia;
+        EXPECT_EQ(d.fase_helices, c.cerca ? 3 : 1) << c.distancia;
+    }
 }
 
-TEST_F(PruebaDron, ComeBombasPorSuEsquinaNoPorSuCentro) {
+TEST_F(PruebaDron, LaVelocidadAngularTieneTope) {
+    // Held close to the hole frame after frame, the drone speeds up by 5 % a frame
+    // up to its cap, and stays there: its position stays a number.
     Cuadricoptero d(500, 500);
-    double hx = 500, hy = 500;
-    const Punto p = posicion_de_orbita(d, hx, hy);
-    Entidad& esquina_cerca = bomba_en(p.x + 19, p.y);         // centre 33 px away
-    Entidad& centro_cerca = bomba_en(p.x - 20.5, p.y);        // centre 14.7 px away
-    d.update(hx, hy);
-    EXPECT_FALSE(esquina_cerca.viva);
-    EXPECT_TRUE(centro_cerca.viva);
-    EXPECT_EQ(d.bombas_comidas, 1);
+    for (int k = 1; k <= 20000; ++k) {
+        d.x = 510;
+        d.y = 500;
+        d.update(500, 500);
+        if (k == 10) {
+            EXPECT_NEAR(d.vel_angular, 0.0488668388033, 1e-12);  // 0.03 × 1.05^10
+        }
+        ASSERT_TRUE(std::isfinite(d.x) && std::isfinite(d.y)) << "frame " << k;
+    }
+    EXPECT_EQ(d.vel_angular, VEL_ANGULAR_MAXIMA);
+    EXPECT_LT(VEL_ANGULAR_MAXIMA, PI / 2) << "still a visible spin at 30 frames per second";
+    EXPECT_TRUE(std::isfinite(d.angulo));
     EXPECT_TRUE(d.vivo);
+}
+
+TEST_F(PruebaDron, ElPingSuenaUnaVezPasados2000Ms) {
+    dar_sonidos_de_prueba();
+    Cuadricoptero d(500, 500);
+    OidoDePrueba oido;
+    // Exactly 2000 ms after the last ping is not enough; 2001 is.
+    const struct { int64_t avance; int pings; int64_t t_ping; } pasos[] = {
+        {0, 0, 10000}, {2000, 0, 10000}, {1, 1, 12001}, {0, 1, 12001}, {2000, 1, 12001}, {1, 2, 14002}};
+    for (const auto& p : pasos) {
+        reloj.avanzar(p.avance);
+        d.update(500, 500);
+        EXPECT_EQ(oido.veces(G.sonido_ping), p.pings) << "at " << reloj.ahora();
+        EXPECT_EQ(d.t_ping, p.t_ping) << "at " << reloj.ahora();
+    }
+    for (const auto& t : oido.toques()) EXPECT_EQ(t.bucles, 0);
+    EXPECT_EQ(oido.toques().size(), 2u) << "the orbit makes no other sound";
+
+    // Orbiting a bigger rival, no ping is due.
+    G.nemesis = std::make_unique<Nemesis>(d.x + 100, d.y, 60);
+    reloj.avanzar(5000);
+    d.update(500, 500);
+    EXPECT_EQ(oido.veces(G.sonido_ping), 2);
+}
+
+// ---------------------------------------------------------------- bombs and the explosion
+
+TEST_F(PruebaDron, ComeBombasPorSuEsquinaYCadaUnaChisporrotea) {
+    dar_sonidos_de_prueba();
+    Cuadricoptero d(500, 500);
+    const Punto p = posicion_de_orbita(d, 500, 500);
+    Entidad& esquina_cerca = bomba_en(p.x + 19, p.y);   // centre 33 px away
+    Entidad& encima = bomba_en(p.x, p.y - 12);
+    Entidad& centro_cerca = bomba_en(p.x - 20.5, p.y);  // centre 14.7 px away
+    OidoDePrueba oido;
+    d.update(500, 500);
+    EXPECT_FALSE(esquina_cerca.viva);
+    EXPECT_FALSE(encima.viva);
+    EXPECT_TRUE(centro_cerca.viva);
+    EXPECT_EQ(d.bombas_comidas, 2);
+    EXPECT_TRUE(d.vivo);
+    EXPECT_EQ(oido.orden(), (std::vector<const Sonido*>{&G.sonido_chispa, &G.sonido_chispa}));
+    for (const auto& t : oido.toques()) EXPECT_EQ(t.bucles, 0);
 }
 
 TEST_F(PruebaDron, UmbralDeExplosionPorNivel) {
@@ -249,22 +378,49 @@ TEST_F(PruebaDron, UmbralDeExplosionPorNivel) {
     }
 }
 
-TEST_F(PruebaDron, LaExplosionCortaElBarridoDeBombas) {
+TEST_F(PruebaDron, LaExplosionCortaElBarridoDeBombasSinChispa) {
+    dar_sonidos_de_prueba();
     G.nivel = 2;
     Cuadricoptero d(500, 500);
     d.bombas_comidas = 1;
     const Punto p = posicion_de_orbita(d, 500, 500);
     Entidad* b[3];
     for (int i = 0; i < 3; ++i) b[i] = &bomba_en(p.x + i, p.y);
-    RegistroSonidos sonidos;  // no effect is made here: only the blasts from the file are heard
+    OidoDePrueba oido;
     d.update(500, 500);
-    EXPECT_EQ(sonidos.sonados().size(), 2u) << "the drone's blast from its file, then the catastrophe's";
     EXPECT_FALSE(b[0]->viva);  // eaten with the crackle
-    EXPECT_FALSE(b[1]->viva);  // the third: the drone explodes
+    EXPECT_FALSE(b[1]->viva);  // the third: the drone explodes, without a crackle
     EXPECT_TRUE(b[2]->viva);   // the scan has ended
     EXPECT_EQ(d.bombas_comidas, 3);
     EXPECT_FALSE(d.vivo);
     EXPECT_EQ(G.vidas, 2);
+    EXPECT_EQ(oido.veces(G.sonido_chispa), 1);
+    EXPECT_EQ(oido.toques().size(), 3u) << "the crackle, the drone's blast from its file, then the catastrophe's";
+}
+
+TEST_F(PruebaDron, LaExplosionSuenaTresCientosMsAntesDeLaCatastrofe) {
+    // The drone's own blast, read from its file, is heard for 300 ms before the
+    // catastrophe's flashes begin.
+    dar_sonidos_de_prueba();
+    G.nivel = 2;
+    G.vidas = 3;
+    Cuadricoptero d(500, 500);
+    d.bombas_comidas = 2;
+    const Punto p = posicion_de_orbita(d, 500, 500);
+    bomba_en(p.x, p.y);
+    OidoDePrueba oido;
+    int64_t primer_volteo = -1;
+    Volteos volteos([&](int n) {
+        if (n == 0) primer_volteo = reloj.ahora();
+    });
+    d.update(500, 500);
+    EXPECT_FALSE(d.vivo);
+    ASSERT_GE(oido.toques().size(), 1u);  // the catastrophe sounds its own blast after it
+    const OidoDePrueba::Toque& t = oido.toques()[0];
+    for (const Sonido* campo : {&G.sonido_chispa, &G.sonido_bonus_cuadri, &G.sonido_ping})
+        EXPECT_NE(t.sonido, campo);
+    EXPECT_EQ(t.bucles, 0);
+    EXPECT_EQ(primer_volteo - t.ms, 300);
 }
 
 TEST_F(PruebaDron, TrasLaExplosionEncogeAlRivalQueHayaEntonces) {
@@ -274,14 +430,12 @@ TEST_F(PruebaDron, TrasLaExplosionEncogeAlRivalQueHayaEntonces) {
     // touches nor shoves the bomber beside it.
     G.modo_juego = MODO_ARCADE;
     G.nivel = 10;
-    G.MAPW = G.MAPH = 1;
-    G.MAPA = Mapa(1, 1);
+    mapa_vacio(1, 1);
     Cuadricoptero d(500, 500);
     d.bombas_comidas = 2;
     double hx = 500, hy = 500;
     llevar_a(d, hx, hy, Punto{12, 12});
-    G.ENTIDADES.push_back(std::make_unique<Entidad>(ID_BOMBA_CUANTICA, 0, 0, 1, 1));
-    marcar_entidad(*G.ENTIDADES.back());
+    poner_objeto(ID_BOMBA_CUANTICA, 0, 0);
     d.fallo_estabilidad = 0;
     G.monigote = std::make_unique<Monigote>(14.0, 12.0, 1.5, 0, 1);
     d.update(hx, hy);
@@ -309,6 +463,8 @@ TEST_F(PruebaDron, LaExplosionNoTocaAlRivalQueYaNoEsta) {
     EXPECT_EQ(viejo->vel, 2.0);
 }
 
+// ---------------------------------------------------------------- the rival and the bomber it meets
+
 TEST_F(PruebaDron, RozarAlRivalLoFrenaYEncoge) {
     const struct { double separacion; bool roza; } casos[] = {{25, true}, {31, false}};
     for (const auto& c : casos) {
@@ -322,141 +478,36 @@ TEST_F(PruebaDron, RozarAlRivalLoFrenaYEncoge) {
 }
 
 TEST_F(PruebaDron, EmpujaAlMonigoteVivoYCercano) {
+    // A live bomber closer than 20 px to where the drone ends its orbit is shoved
+    // by up to 8 px along each axis, either way, drawn afresh every time.
     const struct { double separacion; bool vivo, empuja; } casos[] = {
         {10, true, true}, {19.9, true, true}, {20.5, true, false}, {10, false, false}};
     for (const auto& c : casos) {
-        Cuadricoptero d(500, 500);
-        const Punto p = posicion_de_orbita(d, 500, 500);
-        G.monigote = std::make_unique<Monigote>(p.x + c.separacion, p.y, 1.5, 0, 1);
-        G.monigote->vivo = c.vivo;
-        d.update(500, 500);
-        const double mx = G.monigote->x - (p.x + c.separacion);
-        const double my = G.monigote->y - p.y;
+        double menor_x = 0, mayor_x = 0, menor_y = 0, mayor_y = 0;
+        for (uint64_t semilla = 1; semilla <= 40; ++semilla) {
+            azar().sembrar(semilla);
+            Cuadricoptero d(500, 500);
+            const Punto p = posicion_de_orbita(d, 500, 500);
+            G.monigote = std::make_unique<Monigote>(p.x + c.separacion, p.y, 1.5, 0, 1);
+            G.monigote->vivo = c.vivo;
+            d.update(500, 500);
+            const double mx = G.monigote->x - (p.x + c.separacion);
+            const double my = G.monigote->y - p.y;
+            if (!c.empuja) {
+                EXPECT_EQ(mx, 0.0) << c.separacion;
+                EXPECT_EQ(my, 0.0) << c.separacion;
+                continue;
+            }
+            EXPECT_LE(std::abs(mx), 8.0 + 1e-9) << c.separacion;
+            EXPECT_LE(std::abs(my), 8.0 + 1e-9) << c.separacion;
+            menor_x = std::min(menor_x, mx), mayor_x = std::max(mayor_x, mx);
+            menor_y = std::min(menor_y, my), mayor_y = std::max(mayor_y, my);
+        }
         if (c.empuja) {
-            EXPECT_TRUE(mx != 0 || my != 0) << c.separacion;
-            EXPECT_LE(std::abs(mx), 8.0 + 1e-9);
-            EXPECT_LE(std::abs(my), 8.0 + 1e-9);
-        } else {
-            EXPECT_NEAR(mx, 0, 1e-9) << c.separacion;
-            EXPECT_NEAR(my, 0, 1e-9) << c.separacion;
-        }
-    }
-}
-
-TEST_F(PruebaDron, UnFotogramaDeOrbitaSegunSusReglas) {
-    // One orbiting frame worked out from the rules with the very same random draws:
-    // far from the hole and close to it, with a bomber to jostle at the new place.
-    G.hole_growth = 20;  // hole radius 86 px: the new target radius is 171.6
-    // The drone where it was made (about 120 px away), at 60 px (below 0.7 × 120)
-    // and at 90 px (not below it).
-    for (double desde : {0.0, 60.0, 90.0}) {
-        const bool cerca = desde == 60.0;
-        Cuadricoptero d(500, 500);
-        d.sentido = -1;
-        d.fase_helices = 1;
-        if (desde > 0) {
-            d.x = 500 + desde;
-            d.y = 500;
-        }
-        Azar copia = azar();
-        const double radio_hoyo = 36 + 20 * 2.5;
-        const double dist = std::hypot(500 - d.x, 500 - d.y);
-        const double fuerza = 0.15 / std::max(dist, 1.0);
-        double vel = d.vel_angular;
-        int fase = d.fase_helices;
-        if (cerca) {
-            vel *= 1.05;
-            fase = (fase + 2) % 4;
-        }
-        const double angulo = d.angulo + d.vel_angular * -1 + 0.5 * fuerza;  // the old speed turns it
-        double radio = d.radio + copia.real(-0.8, 0.8);
-        radio += 0.4 * std::sin(10000 * 0.002);
-        radio -= 4 * fuerza;
-        radio += (120 - radio) * 0.02;
-        const double objetivo = std::min(120 + 0.6 * radio_hoyo, 260.0);
-        radio += (objetivo - radio) * 0.02;
-        const double x = 500 + std::cos(angulo) * radio, y = 500 + std::sin(angulo) * radio;
-        const double empuje_x = copia.real(-8, 8), empuje_y = copia.real(-8, 8);
-        G.monigote = std::make_unique<Monigote>(x + 5, y, 1.5, 0, 1);
-        d.update(500, 500);
-        EXPECT_DOUBLE_EQ(d.radio_objetivo, objetivo);
-        EXPECT_NEAR(d.radio, radio, 1e-9) << cerca;
-        EXPECT_NEAR(d.angulo, angulo, 1e-12) << cerca;
-        EXPECT_NEAR(d.x, x, 1e-9) << cerca;
-        EXPECT_NEAR(d.y, y, 1e-9) << cerca;
-        EXPECT_DOUBLE_EQ(d.vel_angular, vel);
-        EXPECT_EQ(d.fase_helices, (fase + 1) % 4) << cerca;
-        EXPECT_NEAR(G.monigote->x, x + 5 + empuje_x, 1e-9);
-        EXPECT_NEAR(G.monigote->y, y + empuje_y, 1e-9);
-    }
-}
-
-TEST_F(PruebaDron, UnFalloLargoCaeConFuerzaPlenaDesdeSuVigesimoFotograma) {
-    Cuadricoptero d(500, 500);
-    d.fallo_estabilidad = 40;
-    for (int k = 1; k <= 30; ++k) {
-        d.update(500, 500);
-        EXPECT_DOUBLE_EQ(d.factor_caida, std::min(0.05 * k, 1.0)) << k;
-    }
-    EXPECT_EQ(d.factor_caida, 1.0);
-    EXPECT_EQ(d.fallo_estabilidad, 10);
-    EXPECT_TRUE(d.vivo);
-}
-
-TEST_F(PruebaDron, ProbabilidadDeFalloPorNivel) {
-    const struct { int nivel; double p; } casos[] = {
-        {1, 0.0}, {11, 0.0}, {2, 0.02}, {10, 0.02}, {12, 0.0188}, {20, 0.014}, {30, 0.008}, {40, 0.002}, {50, 0.002}};
-    for (const auto& c : casos) EXPECT_NEAR(prob_fallo_dron(c.nivel), c.p, 1e-15) << c.nivel;
-}
-
-TEST_F(PruebaDron, UnFalloEmpiezaYCaeEnElMismoFotograma) {
-    G.nivel = 2;
-    Cuadricoptero d(500, 500);
-    int fotogramas = 0;
-    while (d.fallo_estabilidad == 0 && fotogramas < 2000) {
-        d.update(500, 500);
-        ++fotogramas;
-    }
-    ASSERT_GT(d.fallo_estabilidad, 0);
-    EXPECT_GE(d.fallo_estabilidad, 19);
-    EXPECT_LE(d.fallo_estabilidad, 59);
-    EXPECT_DOUBLE_EQ(d.factor_caida, 0.05);
-}
-
-TEST_F(PruebaDron, CaidaHaciaElHoyo) {
-    Cuadricoptero d(500, 500);
-    d.fallo_estabilidad = 5;
-    const double dx = 500 - d.x, dy = 500 - d.y;
-    const double dist = std::hypot(dx, dy);
-    const double fuerza = 0.15 / dist;
-    const Punto p = posicion_de_orbita(d, 500, 500);
-    d.update(500, 500);
-    EXPECT_EQ(d.fallo_estabilidad, 4);
-    EXPECT_DOUBLE_EQ(d.factor_caida, 0.05);
-    EXPECT_NEAR(d.x, p.x + (dx / dist) * (fuerza * 40 * 0.05), 1e-9);
-    EXPECT_NEAR(d.y, p.y + (dy / dist) * (fuerza * 40 * 0.05), 1e-9);
-    EXPECT_TRUE(d.vivo);
-}
-
-TEST_F(PruebaDron, CaeEnElHoyoMarcaAlRivalYEstalla) {
-    for (bool con_rival : {true, false}) {
-        G.nemesis.reset();
-        if (con_rival) G.nemesis = std::make_unique<Nemesis>(2000, 2000, 20);
-        Nemesis* rival = G.nemesis.get();
-        Cuadricoptero d(500, 500);
-        d.x = 500;  // right on the hole's centre: no fall step, but in the hole
-        d.y = 500;
-        d.fallo_estabilidad = 10;
-        Volteos volteos;
-        G.sonido_bonus_cuadri = generar_sonido_bonus_cuadricoptero();
-        RegistroSonidos sonidos;
-        d.update(500, 500);
-        EXPECT_FALSE(d.vivo);
-        EXPECT_EQ(volteos.n, 20);  // the burst
-        EXPECT_EQ(sonidos.veces(G.sonido_bonus_cuadri), 1);
-        if (con_rival) {
-            EXPECT_TRUE(rival->muriendo);  // retired, still alive until the next frame
-            EXPECT_EQ(G.nemesis, nullptr) << "the marked rival leaves play after its burst";
+            EXPECT_LT(menor_x, -4.0) << c.separacion;
+            EXPECT_GT(mayor_x, 4.0) << c.separacion;
+            EXPECT_LT(menor_y, -4.0) << c.separacion;
+            EXPECT_GT(mayor_y, 4.0) << c.separacion;
         }
     }
 }
@@ -479,22 +530,100 @@ TEST_F(PruebaDron, UnRivalFueraDeJuegoNoSeEncuentraConElDron) {
     }
 }
 
-TEST_F(PruebaDron, LaVelocidadAngularTieneTope) {
-    // Held close to the hole frame after frame, the drone speeds up by 5 % a frame
-    // up to its cap, and stays there: its position stays a number.
-    Cuadricoptero d(500, 500);
-    for (int k = 1; k <= 20000; ++k) {
-        d.x = 510;
-        d.y = 500;
-        d.update(500, 500);
-        if (k == 10) {
-            EXPECT_NEAR(d.vel_angular, 0.03 * std::pow(1.05, 10), 1e-12);
+// ---------------------------------------------------------------- stability failures and the fall
+
+TEST_F(PruebaDron, ProbabilidadDeFalloPorNivel) {
+    const struct { int nivel; double p; } casos[] = {
+        {1, 0.0}, {11, 0.0}, {2, 0.02}, {10, 0.02}, {12, 0.0188}, {20, 0.014}, {30, 0.008}, {40, 0.002}, {50, 0.002}};
+    for (const auto& c : casos) EXPECT_NEAR(prob_fallo_dron(c.nivel), c.p, 1e-15) << c.nivel;
+}
+
+TEST_F(PruebaDron, UnFalloEmpiezaAlAzarYDuraDe20A60Fotogramas) {
+    // Level 2: a chance of 0.02 a frame. A failure lasts 20 to 60 frames and counts
+    // its first one in the frame it starts, where the drone already sinks.
+    G.nivel = 2;
+    constexpr int DRONES = 400;
+    std::set<int> largos;
+    int64_t estables = 0;
+    for (uint64_t semilla = 1; semilla <= DRONES; ++semilla) {
+        azar().sembrar(semilla);
+        Cuadricoptero d(500, 500);
+        while (true) {
+            d.update(500, 500);
+            if (d.fallo_estabilidad > 0) break;
+            ASSERT_LT(++estables, int64_t{DRONES} * 1000) << "no failure ever starts";
         }
-        ASSERT_TRUE(std::isfinite(d.x) && std::isfinite(d.y)) << "frame " << k;
+        EXPECT_DOUBLE_EQ(d.factor_caida, 0.05);
+        largos.insert(d.fallo_estabilidad + 1);
     }
-    EXPECT_EQ(d.vel_angular, VEL_ANGULAR_MAXIMA);
-    EXPECT_LT(VEL_ANGULAR_MAXIMA, PI / 2) << "still a visible spin at 30 frames per second";
-    EXPECT_TRUE(std::isfinite(d.angulo));
+    EXPECT_EQ(*largos.begin(), 20);
+    EXPECT_EQ(*largos.rbegin(), 60);
+    // Stable frames before a failure: 0.98 / 0.02 = 49 on average, with a spread of
+    // 49.5; over 400 drones the mean lies within 49 ± 10, four times its 2.5.
+    const double media = static_cast<double>(estables) / DRONES;
+    EXPECT_GT(media, 39.0);
+    EXPECT_LT(media, 59.0);
+}
+
+TEST_F(PruebaDron, UnFalloLargoCaeConFuerzaPlenaDesdeSuVigesimoFotograma) {
+    // On level 2, where a stable drone may fail on any frame, a failing one only
+    // counts its failure down: it never starts another.
+    G.nivel = 2;
+    for (uint64_t semilla = 1; semilla <= 10; ++semilla) {
+        azar().sembrar(semilla);
+        Cuadricoptero d(500, 500);
+        d.fallo_estabilidad = 40;
+        for (int k = 1; k <= 30; ++k) {
+            d.update(500, 500);
+            ASSERT_DOUBLE_EQ(d.factor_caida, std::min(0.05 * k, 1.0)) << k;
+            ASSERT_EQ(d.fallo_estabilidad, 40 - k) << "seed " << semilla;
+        }
+        EXPECT_EQ(d.factor_caida, 1.0);
+        EXPECT_TRUE(d.vivo);
+    }
+}
+
+TEST_F(PruebaDron, CaeEnElHoyoAJusto12PxDentroDeSuRadioYSeLlevaAlRival) {
+    // Hole radius 36: a failing drone that starts its frame within 24 px of the
+    // centre falls in. It plays the drone bonus once and shows the burst, during
+    // which the rival is marked; after it the rival leaves play.
+    dar_sonidos_de_prueba();
+    const struct { double distancia; bool rival, cae; } casos[] = {
+        {0.0, true, true},  // right on the centre: no fall step, but in the hole
+        {0.0, false, true},
+        {24.0, true, true},
+        {std::nextafter(24.0, 25.0), true, false},
+    };
+    for (const auto& c : casos) {
+        G.nemesis.reset();
+        if (c.rival) G.nemesis = std::make_unique<Nemesis>(3000, 3000, 20);
+        Cuadricoptero d = dron(c.distancia, 0, 0.0, 120, 120, 1);  // the hole at (0, 0)
+        d.fallo_estabilidad = 10;
+        bool marcado_en_el_estallido = false;
+        OidoDePrueba oido;
+        Volteos volteos([&](int n) {
+            if (n == 0) marcado_en_el_estallido = G.nemesis && G.nemesis->muriendo;
+        });
+        d.update(0, 0);
+        EXPECT_EQ(d.vivo, !c.cae) << c.distancia;
+        EXPECT_EQ(volteos.n, c.cae ? 20 : 0) << c.distancia;  // the burst
+        EXPECT_EQ(oido.veces(G.sonido_bonus_cuadri), c.cae ? 1 : 0) << c.distancia;
+        EXPECT_EQ(oido.toques().size(), c.cae ? 1u : 0u) << c.distancia;
+        if (c.cae) {
+            EXPECT_EQ(oido.toques()[0].bucles, 0);
+        }
+        if (c.rival) {
+            EXPECT_EQ(marcado_en_el_estallido, c.cae) << c.distancia;
+            EXPECT_EQ(G.nemesis == nullptr, c.cae) << "the marked rival leaves play after its burst";
+        }
+    }
+}
+
+TEST_F(PruebaDron, EstableNoCaeAunqueEsteEnElHoyo) {
+    Cuadricoptero d(500, 500);
+    d.x = 500;
+    d.y = 500;
+    d.update(500, 500);
     EXPECT_TRUE(d.vivo);
 }
 
@@ -512,14 +641,6 @@ TEST_F(PruebaDron, SinPosicionNumericaNoComeBombas) {
         for (const auto& b : G.ENTIDADES) EXPECT_TRUE(b->viva);
         EXPECT_TRUE(d.vivo);
     }
-}
-
-TEST_F(PruebaDron, EstableNoCaeAunqueEsteEnElHoyo) {
-    Cuadricoptero d(500, 500);
-    d.x = 500;
-    d.y = 500;
-    d.update(500, 500);
-    EXPECT_TRUE(d.vivo);
 }
 
 TEST_F(PruebaDron, MuertoNoCambiaNada) {

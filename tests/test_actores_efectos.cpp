@@ -3,20 +3,24 @@
 #include "platform/dibujo.h"
 #include "render/presentacion.h"
 #include "tests/entorno.h"
+#include "tests/guion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
 
 namespace {
 
 constexpr Color FONDO{0, 0, 100};
 constexpr Color AMARILLO{255, 255, 0};
 
-class PruebaEfectos : public PruebaConEstado {
+class PruebaEfectos : public PruebaConPantalla {
 protected:
     void SetUp() override {
-        PruebaConEstado::SetUp();
-        preparar_pantalla_de_prueba();
+        PruebaConPantalla::SetUp();
         G.MX = 48.0;
         G.MY = 52.0;
         G.zoom_factor = 1.0;
@@ -80,13 +84,22 @@ TEST_F(PruebaEfectos, EstallidoEnElHoyoConDiscoQueSeDesvanece) {
     G.hpx = 1548;  // the burst's centre, (396, 300) on the display
     G.hpy = 1548;
     const int64_t t0 = reloj.ahora();
+    // Only the disc reaches 45 px from the centre. It fades with the time elapsed,
+    // 30 ms per step on this clock, from opaque white to nothing at 600 ms: white
+    // of alpha 255 × (1 − t / 600) over the background's blue 100.
+    const struct { int paso, rojo, azul; } disco[] = {
+        {0, 255, 255},   // alpha 255
+        {1, 242, 247},   // 570 / 600 × 255 = 242.25: alpha 242
+        {10, 127, 177},  // alpha 127
+        {19, 12, 107},   // 30 / 600 × 255 = 12.75: alpha 12
+    };
     Volteos volteos([&](int i) {
-        // Only the disc reaches 45 px from the centre; it fades with the time
-        // elapsed: 30 ms per step on this clock.
-        const int alpha = static_cast<int>(255 * (1 - (reloj.ahora() - t0) / 600.0));
         EXPECT_EQ(reloj.ahora() - t0, 30 * i);
-        EXPECT_NEAR(en(396 + 45, 300).r, alpha, 2) << "step " << i;
-        EXPECT_NEAR(en(396, 300 - 45).b, 100 + (155 * alpha) / 255, 2) << "step " << i;
+        for (const auto& d : disco) {
+            if (d.paso != i) continue;
+            EXPECT_NEAR(en(396 + 45, 300).r, d.rojo, 2) << "step " << i;
+            EXPECT_NEAR(en(396, 300 - 45).b, d.azul, 2) << "step " << i;
+        }
         // Beyond the disc the frozen frame is restored at every step.
         EXPECT_EQ(en(396 + 51, 300), FONDO);
         EXPECT_EQ(en(396 - 70, 300 + 10), FONDO);
@@ -94,18 +107,88 @@ TEST_F(PruebaEfectos, EstallidoEnElHoyoConDiscoQueSeDesvanece) {
     animacion_muerte_nemesis();
     EXPECT_EQ(volteos.n, 20);
     EXPECT_EQ(reloj.ahora() - t0, 600);
+}
 
-    // The last step's white particles (under the faint disc) stay on the display,
-    // all within 40 px.
-    int blancos = 0;
-    for (int y = 300 - 60; y <= 300 + 60; ++y)
-        for (int x = 396 - 60; x <= 396 + 60; ++x) {
-            const Color c = en(x, y);
-            if (c.r < 250 || c.g < 250 || c.b < 250) continue;
-            ++blancos;
-            EXPECT_LE(std::hypot(x + 0.5 - 396, y + 0.5 - 300), 41.0) << x << "," << y;
+// The size in pixels of the smallest patch of white (touching pixels, corners
+// included) within `r` px of (cx, cy) on the display.
+int mancha_blanca_mas_pequena(int cx, int cy, int r) {
+    const int lado = 2 * r + 1;
+    std::vector<char> blanco(static_cast<size_t>(lado) * lado, 0);
+    for (int y = 0; y < lado; ++y)
+        for (int x = 0; x < lado; ++x) {
+            const Color c = leer_pixel(G.screen, cx - r + x, cy - r + y);
+            blanco[static_cast<size_t>(y) * lado + x] = c.r >= 252 && c.g >= 252 && c.b >= 252;
         }
-    EXPECT_GT(blancos, 100);
+    int menor = 1 << 30;
+    for (int inicio = 0; inicio < lado * lado; ++inicio) {
+        if (!blanco[inicio]) continue;
+        int n = 0;
+        std::vector<int> pila{inicio};
+        blanco[inicio] = 0;
+        while (!pila.empty()) {
+            const int i = pila.back();
+            pila.pop_back();
+            ++n;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int x = i % lado + dx, y = i / lado + dy;
+                    if (x < 0 || y < 0 || x >= lado || y >= lado || !blanco[y * lado + x]) continue;
+                    blanco[y * lado + x] = 0;
+                    pila.push_back(y * lado + x);
+                }
+        }
+        menor = std::min(menor, n);
+    }
+    return menor;
+}
+
+// The particles, over several seeds. Ten are born at the centre every step, each
+// with a speed of 1 to 3 px a step in any direction and a radius of 2 to 4 px;
+// they move before they are drawn and are gone after twelve moves. At step s
+// (from 0) the particles alive have moved 1 to m = min(s + 1, 12) times: every
+// white pixel lies within 3m + 4 px of the centre (two more for the pixel grid),
+// the newest cover the centre, and the oldest, at least 1 px a move and most of
+// them faster, put white at least 2m px out. At the last step white shows in
+// every eighth of the turn.
+TEST_F(PruebaEfectos, LasParticulasSalenDelCentroYVivenDoceMovimientos) {
+    G.hpx = 1548;  // the burst's centre, (396, 300) on the display
+    G.hpy = 1548;
+    const auto blanco = [](int x, int y) {
+        const Color c = en(x, y);
+        return c.r >= 252 && c.g >= 252 && c.b >= 252;
+    };
+    int menor_mancha = 1 << 30;
+    for (uint64_t semilla = 1; semilla <= 8; ++semilla) {
+        SCOPED_TRACE("seed " + std::to_string(semilla));
+        azar().sembrar(semilla);
+        rellenar(G.screen, FONDO);
+        bool octantes[8] = {};
+        Volteos volteos([&](int paso) {
+            if (paso == 0) return;  // the disc is still opaque white over them
+            const int m = std::min(paso + 1, 12);
+            double lejos = 0;
+            for (int y = 300 - 60; y <= 300 + 60; ++y)
+                for (int x = 396 - 60; x <= 396 + 60; ++x) {
+                    if (!blanco(x, y)) continue;
+                    const double d = std::hypot(x - 396, y - 300);
+                    ASSERT_LE(d, 3.0 * m + 4 + 2) << "step " << paso << " at " << x << "," << y;
+                    lejos = std::max(lejos, d);
+                    if (paso == 19 && d > 10) {
+                        const double a = std::atan2(y - 300, x - 396) + std::numbers::pi;  // 0 .. 2 pi
+                        octantes[std::min(7, static_cast<int>(a / (std::numbers::pi / 4)))] = true;
+                    }
+                }
+            EXPECT_GE(lejos, 2.0 * m) << "step " << paso;
+            EXPECT_TRUE(blanco(396, 300)) << "step " << paso;
+        });
+        animacion_muerte_nemesis();
+        ASSERT_EQ(volteos.n, 20);
+        for (int o = 0; o < 8; ++o) EXPECT_TRUE(octantes[o]) << "eighth " << o;
+        menor_mancha = std::min(menor_mancha, mancha_blanca_mas_pequena(396, 300, 60));
+    }
+    // Among hundreds of particles some lie alone: the smallest lone one is a disc
+    // of radius 2, 12 pixels (radius 3 takes 32).
+    EXPECT_LT(menor_mancha, 25);
 }
 
 TEST_F(PruebaEfectos, EstallidoSeguidoCopiaLoQueDejoElAnterior) {

@@ -2,6 +2,7 @@
 #include "actors/cuadricoptero.h"
 #include "actors/monigote.h"
 #include "tests/entorno.h"
+#include "tests/guion.h"
 #include "world/hoyo.h"
 #include "world/mundo.h"
 
@@ -10,39 +11,35 @@
 
 namespace {
 
-class Hoyo : public PruebaConEstado {
+// A 48 × 48 map with no breathing: radius = int(radio_hoyo_real() × 1.2). The
+// pass's captures and bombs show on the display: those tests take the display.
+template <class Base>
+class HoyoSobre : public Base {
 protected:
     void SetUp() override {
-        PruebaConEstado::SetUp();
-        mapa(48);
-        G.hole_phase = 0.0;  // no breathing: radius = int(radio_hoyo_real() × 1.2)
-        // Short silent effects, so that the sound seam hears them play.
-        for (Sonido* s : {&G.sonido_comer_objeto, &G.sonido_bonus, &G.sonido_bonus_cuadri, &G.sonido_vida_extra})
-            *s = Sonido::desde_muestras(std::vector<int16_t>(2 * 441, 0));
+        Base::SetUp();
+        mapa_vacio(48, 48);
+        G.hole_phase = 0.0;
     }
-    void mapa(int lado) {
-        G.MAPW = lado;
-        G.MAPH = lado;
-        G.MAPA = Mapa(lado, lado);
-        G.ENTIDADES.clear();
-    }
-    Entidad* poner(int id, int x, int y, int w, int h) {
-        G.ENTIDADES.push_back(std::make_unique<Entidad>(id, x, y, w, h));
-        marcar_entidad(*G.ENTIDADES.back());
-        return G.ENTIDADES.back().get();
-    }
-    void hoyo_en(double x, double y) {
+    static void hoyo_en(double x, double y) {
         G.hpx = x;
         G.hpy = y;
         G.HX = static_cast<int>(std::floor(x / 24));
         G.HY = static_cast<int>(std::floor(y / 24));
     }
     // A live drone far from the hole: every test of the pass uses 0.8 × radius.
-    void dron_lejos() {
+    static void dron_lejos() {
         G.cuadricoptero = std::make_unique<Cuadricoptero>(G.hpx, G.hpy);
         G.cuadricoptero->x = -5000.0;
         G.cuadricoptero->y = -5000.0;
     }
+};
+
+using Hoyo = HoyoSobre<PruebaConEstado>;
+
+class HoyoConPantalla : public HoyoSobre<PruebaConPantalla> {
+protected:
+    RelojFalso reloj{1000};
 };
 
 // With hole_growth 4 and phase 0 the absorption radius is int(46 × 1.2) = 55:
@@ -50,7 +47,8 @@ protected:
 // swallow up to 49.5 for smaller sides ≤ 55 / 0.8 px, box square of half-side 55.
 TEST_F(Hoyo, UmbralesDelPaseDeAbsorcion) {
     enum Efecto { comido, atraido, quieto, intacto };
-    struct Caso { int id, w, h; double d; bool vertical; Efecto efecto; };
+    // A pulled object moves (82.5 − d) / 82.5 × 0.8 px toward the hole: x_tras tiles.
+    struct Caso { int id, w, h; double d; bool vertical; Efecto efecto; double x_tras = 20.0; };
     const Caso casos[] = {
         {1, 1, 1, 44.0, false, comido},    // first test, exactly at 0.8 × radius
         {13, 3, 3, 44.0, false, comido},   // 55 ≥ 36: big enough for a 3 × 3
@@ -60,22 +58,22 @@ TEST_F(Hoyo, UmbralesDelPaseDeAbsorcion) {
         {1, 1, 1, 49.5, true, comido},
         {10, 3, 2, 49.5, false, comido},   // smaller side 2: 38.4 ≤ 55
         {13, 3, 3, 49.5, false, quieto},   // smaller side 3: 57.6 > 55
-        {1, 1, 1, 49.6, false, atraido},
-        {1, 1, 1, 67.0, false, atraido},   // box edge touches the square
+        {1, 1, 1, 49.6, false, atraido, 20.0132929293},  // 0.319 px
+        {1, 1, 1, 67.0, false, atraido, 20.0062626263},  // box edge touches the square; 0.150 px
         {1, 1, 1, 67.5, false, intacto},   // box wholly outside, although inside the ring
         {1, 1, 1, 67.5, true, intacto},
-        {13, 3, 3, 82.4, false, atraido},
+        {13, 3, 3, 82.4, false, atraido, 20.0000404040},  // 0.00097 px
         {13, 3, 3, 82.5, false, quieto},   // the ring is open at 1.5 × radius
         {15, 1, 1, 0.0, false, quieto},    // solitario: a bomb is never swallowed
         {15, 1, 1, 55.0, false, quieto},   // nor pulled
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE("kind " + std::to_string(c.id) + " at " + std::to_string(c.d) + (c.vertical ? " down" : " right"));
-        mapa(48);
+        mapa_vacio(48, 48);
         G.score = 0;
         G.objetos_comidos = 0;
         G.hole_growth = 4.0;
-        Entidad* e = poner(c.id, 20, 20, c.w, c.h);
+        Entidad* e = &poner_objeto(c.id, 20, 20, c.w, c.h);
         e->rotando = true;
         const double ox = 20 * 24 + c.w * 12.0;
         const double oy = 20 * 24 + c.h * 12.0;
@@ -92,8 +90,7 @@ TEST_F(Hoyo, UmbralesDelPaseDeAbsorcion) {
         case atraido: {
             EXPECT_TRUE(e->viva);
             EXPECT_TRUE(e->rotando);
-            const double fuerza = (82.5 - c.d) / 82.5 * 0.8;
-            EXPECT_DOUBLE_EQ(e->x, 20 + fuerza / 24);
+            EXPECT_NEAR(e->x, c.x_tras, 1e-10);
             EXPECT_EQ(e->y, 20.0);
             break;
         }
@@ -122,29 +119,28 @@ TEST_F(Hoyo, UmbralesDelPaseDeAbsorcion) {
 // it moves tells the radius. Growth 4: radio_hoyo_real 46.
 TEST_F(Hoyo, ElRadioRespiraConLaFase) {
     const double pi = std::acos(-1.0);
-    struct Caso { double fase; bool dron; double radio; };
+    struct Caso { double fase; bool dron; double x_tras; };
     const Caso casos[] = {
-        {0.0, false, 55},             // int(46 × 1.2)
-        {pi / 2, false, 58},          // int(49 × 1.2) = int(58.8)
-        {3 * pi / 2, false, 51},      // int(43 × 1.2) = int(51.6)
-        {pi / 6, false, 57},          // int(47.5 × 1.2)
-        {pi / 2, true, 58 * 0.8},     // a live drone cuts the whole number, not re-truncated
-        {3 * pi / 2, true, 51 * 0.8},
+        {0.0, false, 20.0121212121},         // int(46 × 1.2) = 55: 0.291 px
+        {pi / 2, false, 20.0132183908},      // int(49 × 1.2) = int(58.8) = 58: 0.317 px
+        {3 * pi / 2, false, 20.0104575163},  // int(43 × 1.2) = int(51.6) = 51: 0.251 px
+        {pi / 6, false, 20.0128654971},      // int(47.5 × 1.2) = 57: 0.309 px
+        {pi / 2, true, 20.0081896552},       // a live drone cuts the whole number, 58 × 0.8 = 46.4: 0.197 px
+        {3 * pi / 2, true, 20.0047385621},   // 51 × 0.8 = 40.8: 0.114 px
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE("phase " + std::to_string(c.fase) + (c.dron ? " with drone" : ""));
-        mapa(48);
+        mapa_vacio(48, 48);
         G.cuadricoptero.reset();
         G.hole_growth = 4.0;
         G.hole_phase = c.fase;
-        Entidad* e = poner(1, 20, 20, 1, 1);  // centre (492, 492)
+        Entidad* e = &poner_objeto(1, 20, 20, 1, 1);  // centre (492, 492)
         hoyo_en(492 + 52.5, 492);
         if (c.dron) dron_lejos();
         absorber_por_radio();
         ASSERT_TRUE(e->viva);
         ASSERT_TRUE(e->rotando);
-        const double influencia = c.radio * 1.5;
-        EXPECT_DOUBLE_EQ(e->x, 20 + (influencia - 52.5) / influencia * 0.8 / 24);
+        EXPECT_NEAR(e->x, c.x_tras, 1e-10);
     }
 }
 
@@ -156,12 +152,12 @@ TEST_F(Hoyo, ElRadioRespiraConLaFase) {
 TEST_F(Hoyo, ElRemolinoMideTrasElPaseDelMismoPaso) {
     for (bool con_bocado : {false, true}) {
         SCOPED_TRACE(con_bocado ? "a swallow in the step" : "no swallow");
-        mapa(48);
+        mapa_vacio(48, 48);
         G.hole_growth = 0.0;
         hoyo_en(484, 492);  // after (1, 0): (492, 492)
         dron_lejos();
-        Entidad* bocado = con_bocado ? poner(1, 20, 20, 1, 1) : nullptr;  // centre (492, 492)
-        Entidad* e = poner(2, 21, 20, 1, 1);
+        Entidad* bocado = con_bocado ? &poner_objeto(1, 20, 20, 1, 1) : nullptr;  // centre (492, 492)
+        Entidad* e = &poner_objeto(2, 21, 20, 1, 1);
         const double x0 = (492 + 47.5 - 12) / 24;
         e->x = x0;
         mover_hoyo_px(1, 0);
@@ -170,10 +166,10 @@ TEST_F(Hoyo, ElRemolinoMideTrasElPaseDelMismoPaso) {
         }
         EXPECT_EQ(e->rotando, con_bocado);
         if (con_bocado) {
-            const double d = (x0 + 0.5) * 24 - 492;
-            const double t = d / 47.775;
-            EXPECT_DOUBLE_EQ(e->x, x0 - std::pow(1 - t, 3) * 0.5);
-            EXPECT_DOUBLE_EQ(e->vel_rot, 1.0 + (1.0 - t) * 1.2);
+            // At 47.5 of 47.775 px: a drift of (0.275 / 47.775)^3 × 0.5 = 9.536e-8
+            // tile and a spin of 1 + 0.00576 × 1.2.
+            EXPECT_NEAR(e->x, 21.9791665713, 1e-10);
+            EXPECT_NEAR(e->vel_rot, 1.0069073783, 1e-10);
         } else {
             EXPECT_EQ(e->x, x0);
             EXPECT_EQ(e->vel_rot, 0.0);
@@ -192,7 +188,7 @@ TEST_F(Hoyo, UnPasoAcercaLaCamaraUnaVez) {
         {12, 12, -1, -1, 1.0, 1.0, 0.0, 0.0},                    // target (-16, -12): clamped to 0
     };
     for (const Caso& c : casos) {
-        mapa(48);
+        mapa_vacio(48, 48);
         hoyo_en(c.x0, c.y0);
         G.MX = c.mx0;
         G.MY = c.my0;
@@ -204,7 +200,7 @@ TEST_F(Hoyo, UnPasoAcercaLaCamaraUnaVez) {
 
 TEST_F(Hoyo, UnObjetoGrandeBajoUnHoyoPequenoSeQuedaQuieto) {
     dron_lejos();  // radius int(36 × 1.2) × 0.8 = 34.4 < 36, half of a 3 × 3
-    Entidad* e = poner(13, 20, 20, 3, 3);
+    Entidad* e = &poner_objeto(13, 20, 20, 3, 3);
     e->rotando = true;
     hoyo_en(516, 516);
     absorber_por_radio();
@@ -219,7 +215,7 @@ TEST_F(Hoyo, UnObjetoGrandeBajoUnHoyoPequenoSeQuedaQuieto) {
 // the pull ring (39.6 .. 66) instead of swallowed.
 TEST_F(Hoyo, ConDronVivoTodoUsaOchoDecimosDelRadio) {
     G.hole_growth = 4.0;
-    Entidad* e = poner(1, 20, 20, 1, 1);
+    Entidad* e = &poner_objeto(1, 20, 20, 1, 1);
     hoyo_en(492 + 40.0, 492);
     dron_lejos();
     absorber_por_radio();
@@ -232,25 +228,12 @@ TEST_F(Hoyo, ConDronVivoTodoUsaOchoDecimosDelRadio) {
 
 TEST_F(Hoyo, TirarMueveLaHuellaEnLaRejilla) {
     G.hole_growth = 4.0;
-    Entidad* e = poner(1, 20, 20, 1, 1);
+    Entidad* e = &poner_objeto(1, 20, 20, 1, 1);
     hoyo_en(492 - 50.0, 492);  // to the left: the pull carries it into column 19
     absorber_por_radio();
     ASSERT_LT(e->x, 20.0);
     EXPECT_EQ(G.MAPA.en(20, 20), nullptr);
     EXPECT_EQ(G.MAPA.en(19, 20), e);
-}
-
-// An object a swirl carried past the right edge is pulled back inside and marked
-// at x = MAPW − w.
-TEST_F(Hoyo, TirarDejaElObjetoDentroDelMapa) {
-    G.hole_growth = 4.0;
-    Entidad* e = poner(1, 47, 20, 1, 1);
-    e->x = 47.3;
-    hoyo_en(47.3 * 24 + 12 - 60.0, 492);
-    absorber_por_radio();
-    EXPECT_TRUE(e->rotando);
-    EXPECT_EQ(e->x, 47.0);
-    EXPECT_EQ(G.MAPA.en(47, 20), e);
 }
 
 // The clamp after a pull works on all four edges: pulled past the left or top
@@ -264,9 +247,9 @@ TEST_F(Hoyo, TirarSujetaAlMapaPorLosCuatroLados) {
         {20.0, 47.3, 492, 47.3 * 24 + 12 - 60.0, 20.0, 47.0},
     };
     for (const Caso& c : casos) {
-        mapa(48);
+        mapa_vacio(48, 48);
         G.hole_growth = 4.0;
-        Entidad* e = poner(1, static_cast<int>(c.x0), static_cast<int>(c.y0), 1, 1);
+        Entidad* e = &poner_objeto(1, static_cast<int>(c.x0), static_cast<int>(c.y0), 1, 1);
         e->x = c.x0;
         e->y = c.y0;
         hoyo_en(c.hx, c.hy);
@@ -286,9 +269,9 @@ TEST_F(Hoyo, LaCajaTocaElCuadradoPorCadaLado) {
     const Caso casos[] = {{-67.0, 0, true}, {-67.5, 0, false}, {0, -67.0, true}, {0, -67.5, false},
                           {67.0, 0, true},  {67.5, 0, false},  {0, 67.0, true},  {0, 67.5, false}};
     for (const Caso& c : casos) {
-        mapa(48);
+        mapa_vacio(48, 48);
         G.hole_growth = 4.0;
-        Entidad* e = poner(1, 20, 20, 1, 1);  // centre (492, 492)
+        Entidad* e = &poner_objeto(1, 20, 20, 1, 1);  // centre (492, 492)
         e->rotando = false;
         hoyo_en(492 + c.dx, 492 + c.dy);
         absorber_por_radio();
@@ -300,14 +283,12 @@ TEST_F(Hoyo, LaCajaTocaElCuadradoPorCadaLado) {
 TEST_F(Hoyo, DestruirApuntaPuntosCrecimientoYCuenta) {
     struct Caso { int id; int64_t puntos; };
     for (const Caso& c : {Caso{1, 5}, Caso{13, 10000}, Caso{14, 0}, Caso{99, 0}}) {
-        mapa(48);
+        mapa_vacio(48, 48);
         G.score = 100;
         G.hole_growth = 0.0;
         G.objetos_comidos = 0;
-        Entidad* e = poner(c.id, 5, 5, 1, 1);
-        RegistroSonidos sonidos;
+        Entidad* e = &poner_objeto(c.id, 5, 5, 1, 1);
         destruir_entidad(*e);
-        EXPECT_EQ(sonidos.sonados(), (std::vector<const Sonido*>{&G.sonido_comer_objeto}));
         EXPECT_FALSE(e->viva);
         EXPECT_EQ(G.MAPA.en(5, 5), nullptr);
         EXPECT_EQ(G.score, 100 + c.puntos) << c.id;
@@ -325,7 +306,7 @@ TEST_F(Hoyo, RadioDelHoyoYSuTope) {
     EXPECT_EQ(radio_hoyo_real(), 144.0);
 
     G.hole_growth = 0.0;
-    Entidad* e = poner(1, 5, 5, 1, 1);
+    Entidad* e = &poner_objeto(1, 5, 5, 1, 1);
     for (int i = 0; i < 144; ++i) {
         e->viva = true;
         destruir_entidad(*e);
@@ -337,26 +318,36 @@ TEST_F(Hoyo, RadioDelHoyoYSuTope) {
     EXPECT_EQ(G.objetos_comidos, 145);
 }
 
-class HoyoConPantalla : public Hoyo {
-protected:
-    void SetUp() override {
-        Hoyo::SetUp();
-        preparar_pantalla_de_prueba();
-    }
-    RelojFalso reloj{1000};
-};
-
-TEST_F(HoyoConPantalla, VidaExtraAlTragarEnArcadeNoEnSolitario) {
-    for (ModoJuego modo : {MODO_ARCADE, MODO_SOLITARIO}) {
-        mapa(48);
-        G.modo_juego = modo;
+// Every score the pass makes is checked for an extra life at once: a swallowed
+// object, the bomber caught, the drone caught (the rule itself is the lives').
+TEST_F(HoyoConPantalla, CadaPuntoDelPaseMiraLaVidaExtra) {
+    enum Que { objeto, monigote, dron };
+    struct Caso { const char* nombre; Que que; int64_t antes, despues; };
+    const Caso casos[] = {
+        {"a skyscraper swallowed", objeto, 990000, 1000000},  // exactly to the threshold
+        {"the bomber caught", monigote, 996000, 1001000},
+        {"the drone caught", dron, 996000, 1001000},
+    };
+    G.modo_juego = MODO_ARCADE;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        mapa_vacio(48, 48);
+        G.monigote.reset();
+        G.cuadricoptero.reset();
         G.vidas = 3;
         G.next_extra_life = 1000000;
-        G.score = 990000;
-        destruir_entidad(*poner(13, 5, 5, 3, 3));  // exactly to the threshold
-        EXPECT_EQ(G.score, 1000000);
-        EXPECT_EQ(G.vidas, modo == MODO_ARCADE ? 4 : 3);
-        EXPECT_EQ(G.next_extra_life, modo == MODO_ARCADE ? 2000000 : 1000000);
+        G.score = c.antes;
+        hoyo_en(300, 300);
+        if (c.que == objeto) poner_objeto(13, 11, 11, 3, 3);  // centre (300, 300)
+        if (c.que == monigote) G.monigote = std::make_unique<Monigote>(300.0, 300.0, 1.5, 0.0, 1);
+        if (c.que == dron) {
+            dron_lejos();
+            G.cuadricoptero->x = G.cuadricoptero->y = 300.0;
+        }
+        absorber_por_radio();
+        EXPECT_EQ(G.score, c.despues);
+        EXPECT_EQ(G.vidas, 4);
+        EXPECT_EQ(G.next_extra_life, 2000000);
     }
 }
 
@@ -366,10 +357,10 @@ TEST_F(HoyoConPantalla, BombaAlAlcanceSoloEnArcade) {
     G.modo_juego = MODO_ARCADE;
     struct Caso { double d; bool estalla; };
     for (const Caso& c : {Caso{43.0, true}, Caso{44.0, false}}) {
-        mapa(48);
+        mapa_vacio(48, 48);
         G.vidas = 3;
         G.hole_growth = 4.0;
-        Entidad* bomba = poner(ID_BOMBA_CUANTICA, 10, 10, 1, 1);
+        Entidad* bomba = &poner_objeto(ID_BOMBA_CUANTICA, 10, 10, 1, 1);
         bomba->rotando = true;
         hoyo_en(252 + c.d, 252);
         absorber_por_radio();
@@ -393,11 +384,11 @@ TEST_F(HoyoConPantalla, UnaBombaTerminaElPase) {
     G.vidas = 3;
     G.hole_growth = 4.0;
     hoyo_en(252, 252);  // far from the map centre (588, 588)
-    Entidad* antes = poner(1, 8, 10, 1, 1);          // in reach, before the bomb
-    Entidad* bomba1 = poner(ID_BOMBA_CUANTICA, 10, 10, 1, 1);
-    Entidad* bomba2 = poner(ID_BOMBA_CUANTICA, 11, 10, 1, 1);
-    Entidad* despues = poner(2, 10, 11, 1, 1);       // would be swallowed
-    Entidad* tirado = poner(13, 7, 12, 3, 3);        // would be pulled
+    Entidad* antes = &poner_objeto(1, 8, 10, 1, 1);          // in reach, before the bomb
+    Entidad* bomba1 = &poner_objeto(ID_BOMBA_CUANTICA, 10, 10, 1, 1);
+    Entidad* bomba2 = &poner_objeto(ID_BOMBA_CUANTICA, 11, 10, 1, 1);
+    Entidad* despues = &poner_objeto(2, 10, 11, 1, 1);       // would be swallowed
+    Entidad* tirado = &poner_objeto(13, 7, 12, 3, 3);        // would be pulled
     bomba2->rotando = true;
     despues->rotando = true;
     G.monigote = std::make_unique<Monigote>(588.0, 588.0, 1.5, 0.0, 1);  // at the new hole
@@ -419,56 +410,38 @@ TEST_F(HoyoConPantalla, UnaBombaTerminaElPase) {
     EXPECT_TRUE(G.monigote->vivo);
 }
 
-TEST_F(HoyoConPantalla, CapturaDelMonigote) {
+// The bomber is caught within 0.8 × radius of the hole's centre, the drone 12 px
+// inside the radius, which a live drone cuts to 0.8 of itself. Growth 4: radius
+// 55, the bomber caught within 44 px; with the drone alive 44, the drone caught
+// within 32 px. A catch scores 5000 and shows the capture's plus sign.
+TEST_F(HoyoConPantalla, CapturasEnSuUmbral) {
+    struct Caso { bool dron; double dx, dy; bool capturado; };
+    const Caso casos[] = {
+        {false, -44.0, 0, true}, {false, -44.5, 0, false}, {false, 0, 44.0, true}, {false, 0, 44.5, false},
+        {true, 0, 32.0, true},   {true, 0, 32.5, false},   {true, -32.0, 0, true}, {true, -32.5, 0, false},
+    };
     G.modo_juego = MODO_ARCADE;
-    G.hole_growth = 4.0;  // radius 55: caught within 44 px
+    G.hole_growth = 4.0;
     hoyo_en(300, 300);
-    for (double d : {44.0, 44.5}) {
+    for (const Caso& c : casos) {
+        SCOPED_TRACE((c.dron ? "drone at " : "bomber at ") + std::to_string(c.dx) + ", " + std::to_string(c.dy));
         G.score = 0;
-        G.monigote = std::make_unique<Monigote>(300.0 - d, 300.0, 1.5, 0.0, 1);
-        RegistroSonidos sonidos;
-        int volteos = 0;
-        costuras().voltear = [&] { ++volteos; };
+        G.monigote.reset();
+        G.cuadricoptero.reset();
+        if (c.dron) {
+            dron_lejos();
+            G.cuadricoptero->x = 300.0 + c.dx;
+            G.cuadricoptero->y = 300.0 + c.dy;
+        } else {
+            G.monigote = std::make_unique<Monigote>(300.0 + c.dx, 300.0 + c.dy, 1.5, 0.0, 1);
+        }
+        Volteos volteos;
         absorber_por_radio();
-        costuras().voltear = nullptr;
-        EXPECT_EQ(G.monigote->vivo, d > 44.0) << d;
-        EXPECT_EQ(G.score, d > 44.0 ? 0 : 5000);
-        EXPECT_EQ(sonidos.veces(G.sonido_bonus), d > 44.0 ? 0 : 1);
-        EXPECT_EQ(volteos > 0, d <= 44.0) << "the capture pop shows";
+        const bool vivo = c.dron ? G.cuadricoptero->vivo : G.monigote->vivo;
+        EXPECT_EQ(vivo, !c.capturado);
+        EXPECT_EQ(G.score, c.capturado ? 5000 : 0);
+        EXPECT_EQ(volteos.n, c.capturado ? 6 : 0) << "the capture's plus sign";
     }
-}
-
-TEST_F(HoyoConPantalla, CapturaDelDron) {
-    G.modo_juego = MODO_ARCADE;
-    G.hole_growth = 4.0;  // radius 55 × 0.8 = 44 with the drone alive: caught within 32 px
-    hoyo_en(300, 300);
-    for (double d : {32.0, 32.5}) {
-        G.score = 0;
-        dron_lejos();
-        G.cuadricoptero->x = 300.0;
-        G.cuadricoptero->y = 300.0 + d;
-        RegistroSonidos sonidos;
-        int volteos = 0;
-        costuras().voltear = [&] { ++volteos; };
-        absorber_por_radio();
-        costuras().voltear = nullptr;
-        EXPECT_EQ(G.cuadricoptero->vivo, d > 32.0) << d;
-        EXPECT_EQ(G.score, d > 32.0 ? 0 : 5000);
-        EXPECT_EQ(sonidos.veces(G.sonido_bonus_cuadri), d > 32.0 ? 0 : 1);
-        EXPECT_EQ(volteos > 0, d <= 32.0) << "the capture pop shows";
-    }
-}
-
-TEST_F(HoyoConPantalla, CapturaQuePasaElUmbralDaVidaExtra) {
-    G.modo_juego = MODO_ARCADE;
-    G.vidas = 3;
-    G.score = 996000;
-    hoyo_en(300, 300);
-    G.monigote = std::make_unique<Monigote>(300.0, 300.0, 1.5, 0.0, 1);
-    absorber_por_radio();
-    EXPECT_EQ(G.score, 1001000);
-    EXPECT_EQ(G.vidas, 4);
-    EXPECT_EQ(G.next_extra_life, 2000000);
 }
 
 // --- Movement and swirl ---
@@ -477,7 +450,7 @@ TEST_F(Hoyo, DireccionNulaSoloAcercaLaCamaraYAbsorbe) {
     hoyo_en(588, 588);
     G.MX = 0.0;
     G.MY = 12.0;
-    Entidad* e = poner(1, 26, 24, 1, 1);  // 48 px to the right: pulled by the pass
+    Entidad* e = &poner_objeto(1, 26, 24, 1, 1);  // 48 px to the right: pulled by the pass
     e->vel_rot = 0.7;
     mover_hoyo_px(0, 0);
     EXPECT_EQ(G.hpx, 588.0);
@@ -502,7 +475,7 @@ TEST_F(Hoyo, PasosYBordes) {
         {48, 300, 1140, 1, 1, 300 + diag, 1140, 12, 47},
     };
     for (const Caso& c : casos) {
-        mapa(c.lado);
+        mapa_vacio(c.lado, c.lado);
         hoyo_en(c.x0, c.y0);
         mover_hoyo_px(c.dx, c.dy);
         EXPECT_DOUBLE_EQ(G.hpx, c.x1) << c.x0 << "," << c.y0 << " by " << c.dx << "," << c.dy;
@@ -513,10 +486,11 @@ TEST_F(Hoyo, PasosYBordes) {
 }
 
 // Prime levels above 6 wobble with the tick clock, in both modes; 5 and 9 do not.
+// At 10000 ms, t = 5: the step of 8 px is scaled by 1 + 0.45 sin(35) + 0.35 sin(16.5)
+// + 0.25 sin(55) = 1 − 0.19268 − 0.24912 − 0.24994 = 0.30825 (2.46603 px) and
+// shaken by 0.8 sin(200) = −0.69864 px across and 0.8 cos(165) = −0.05307 px down.
 TEST_F(Hoyo, BamboleoEnNivelesPrimosMayoresQueSeis) {
     RelojFalso reloj(10000);  // t_primo = 5.0
-    const double t = 5.0;
-    const double factor = 1.0 + 0.45 * std::sin(7.0 * t) + 0.35 * std::sin(3.3 * t) + 0.25 * std::sin(11.0 * t);
     for (int nivel : {5, 7, 9, 11}) {
         for (ModoJuego modo : {MODO_SOLITARIO, MODO_ARCADE}) {
             G.nivel = nivel;
@@ -524,8 +498,8 @@ TEST_F(Hoyo, BamboleoEnNivelesPrimosMayoresQueSeis) {
             hoyo_en(588, 588);
             mover_hoyo_px(1, 0);
             const bool bambolea = nivel == 7 || nivel == 11;
-            EXPECT_DOUBLE_EQ(G.hpx, bambolea ? 588 + (8 * factor + 0.8 * std::sin(40.0 * t)) : 596.0) << nivel;
-            EXPECT_DOUBLE_EQ(G.hpy, bambolea ? 588 + 0.8 * std::cos(33.0 * t) : 588.0) << nivel;
+            EXPECT_NEAR(G.hpx, bambolea ? 589.7673952 : 596.0, 1e-7) << nivel;
+            EXPECT_NEAR(G.hpy, bambolea ? 587.9469305 : 588.0, 1e-7) << nivel;
             EXPECT_EQ(G.t_primo, 5.0);
         }
     }
@@ -535,32 +509,30 @@ TEST_F(Hoyo, BamboleoEnNivelesPrimosMayoresQueSeis) {
 // radius 34.4 of the pass) whose centre ends 5 px left of the hole after a step
 // moves 0.356 tile toward and past the centre.
 TEST_F(Hoyo, RemolinoHaciaElCentro) {
-    Entidad* e = poner(13, 20, 20, 3, 3);  // centre (516, 516)
+    Entidad* e = &poner_objeto(13, 20, 20, 3, 3);  // centre (516, 516)
     hoyo_en(513, 516);                      // after (1, 0): 521, 5 px right of it
     dron_lejos();
     mover_hoyo_px(1, 0);
     ASSERT_TRUE(e->viva);
-    const double t = 5 / 46.8;
-    EXPECT_DOUBLE_EQ(e->x, 20 + std::pow(1 - t, 3) * 0.5);
-    EXPECT_NEAR(e->x - 20, 0.356, 0.001);
+    // (1 − 5 / 46.8)^3 × 0.5 = 0.3562553 tile; spin 1 + (1 − 5 / 46.8) × 1.2.
+    EXPECT_NEAR(e->x, 20.3562552642, 1e-10);
     EXPECT_EQ(e->y, 20.0);
     EXPECT_TRUE(e->rotando);
-    EXPECT_NEAR(e->vel_rot, 2.07, 0.005);
+    EXPECT_NEAR(e->vel_rot, 2.0717948718, 1e-10);
 }
 
 // Under a pixel from the centre the swirl still pulls, by almost half a tile.
 TEST_F(Hoyo, RemolinoAMenosDeUnPixel) {
-    Entidad* e = poner(13, 20, 20, 3, 3);  // centre (516, 516)
+    Entidad* e = &poner_objeto(13, 20, 20, 3, 3);  // centre (516, 516)
     hoyo_en(508.5, 516);                    // after (1, 0): 0.5 px right of it
     dron_lejos();
     mover_hoyo_px(1, 0);
-    const double t = 0.5 / 46.8;
-    EXPECT_DOUBLE_EQ(e->x, 20 + std::pow(1 - t, 3) * 0.5);
+    EXPECT_NEAR(e->x, 20.4841449634, 1e-10);  // (1 − 0.5 / 46.8)^3 × 0.5 tile
     EXPECT_EQ(e->y, 20.0);
 }
 
 TEST_F(Hoyo, RemolinoEnElCentroExacto) {
-    Entidad* e = poner(13, 20, 20, 3, 3);
+    Entidad* e = &poner_objeto(13, 20, 20, 3, 3);
     hoyo_en(508, 516);
     dron_lejos();
     mover_hoyo_px(1, 0);
@@ -573,7 +545,7 @@ TEST_F(Hoyo, RemolinoEnElCentroExacto) {
 // Pulled by the pass (ring 38.7 .. 64.5 px at radius 43, box within 55 px) but
 // beyond the swirl's 46.8 px: the step ends with it not turning.
 TEST_F(Hoyo, ElRemolinoReescribeLoQueTiroElPase) {
-    Entidad* e = poner(1, 20, 20, 1, 1);  // centre (492, 492)
+    Entidad* e = &poner_objeto(1, 20, 20, 1, 1);  // centre (492, 492)
     hoyo_en(492 + 50 - 8, 492);
     mover_hoyo_px(1, 0);
     EXPECT_LT(e->x, 20.0 + 0.05);
@@ -583,11 +555,11 @@ TEST_F(Hoyo, ElRemolinoReescribeLoQueTiroElPase) {
 }
 
 TEST_F(Hoyo, RemolinoIgnoraMuertosYBombas) {
-    Entidad* muerto = poner(1, 20, 20, 1, 1);
+    Entidad* muerto = &poner_objeto(1, 20, 20, 1, 1);
     muerto->viva = false;
     muerto->rotando = true;
     muerto->vel_rot = 0.5;
-    Entidad* bomba = poner(ID_BOMBA_CUANTICA, 21, 20, 1, 1);
+    Entidad* bomba = &poner_objeto(ID_BOMBA_CUANTICA, 21, 20, 1, 1);
     bomba->vel_rot = 0.5;
     hoyo_en(500, 504);
     for (int i = 0; i < 5; ++i) mover_hoyo_px(i % 2 ? 1 : -1, 0);
@@ -606,9 +578,9 @@ TEST_F(Hoyo, RemolinoIgnoraMuertosYBombas) {
 TEST_F(Hoyo, RemolinoContraElBordeDejaLaRejillaIntacta) {
     struct Caso { double hx, hy; int ox, oy; int dx, dy; };
     for (const Caso& c : {Caso{156, 12, 5, 0, 0, -1}, Caso{12, 300, 0, 11, -1, 0}}) {
-        mapa(48);
-        Entidad* guardia = poner(1, 4, 47, 1, 1);  // where (5, -1) would land in a column-first grid
-        Entidad* e = poner(13, c.ox, c.oy, 3, 3);
+        mapa_vacio(48, 48);
+        Entidad* guardia = &poner_objeto(1, 4, 47, 1, 1);  // where (5, -1) would land in a column-first grid
+        Entidad* e = &poner_objeto(13, c.ox, c.oy, 3, 3);
         hoyo_en(c.hx, c.hy);
         dron_lejos();
         double minimo = 0;

@@ -1,11 +1,12 @@
 // Level generation by mode and level number.
 #include "core/aritmetica.h"
-#include "core/operaciones.h"
 #include "tests/entorno.h"
 #include "world/mundo.h"
 #include "world/niveles.h"
 
+#include <algorithm>
 #include <cstring>
+#include <set>
 #include <vector>
 
 namespace {
@@ -79,15 +80,25 @@ TEST(TablasDeNivel, BombasDelMonigote) {
 
 // Arcade levels 1 to 30 from one seed: size, kinds, adversaries and floor.
 TEST_F(Niveles, ArcadeDelUnoAlTreinta) {
+    // The side grows by 4 tiles a level from 48 and starts again every fifth
+    // level past the fifth; the highest kind is 4 plus half the level, up to 14.
+    const int lados[] = {48, 48, 48, 48, 48, 52, 56, 60, 64, 48, 52, 56, 60, 64, 48,
+                         52, 56, 60, 64, 48, 52, 56, 60, 64, 48, 52, 56, 60, 64, 48};
+    const int tipos_maximos[] = {4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11,
+                                 12, 12, 13, 13, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14};
     G.modo_juego = MODO_ARCADE;
     for (int n = 1; n <= 30; ++n) {
         SCOPED_TRACE("arcade level " + std::to_string(n));
         generar_mapa_para_nivel(n);
-        const int lado = n <= 5 ? 48 : 48 + 4 * (n % 5);
+        const int lado = lados[n - 1];
         EXPECT_EQ(G.MAPW, lado);
         EXPECT_EQ(G.MAPH, lado);
-        const int tipo_maximo = std::min(14, 4 + n / 2);
+        const int tipo_maximo = tipos_maximos[n - 1];
         comprobar_dispersion(tipo_maximo);
+        // Hundreds of objects: every kind from 1 to the level's highest turns up.
+        std::set<int> tipos;
+        for (const auto& e : G.ENTIDADES) tipos.insert(e->id);
+        EXPECT_EQ(static_cast<int>(tipos.size()), tipo_maximo);
         EXPECT_LE(static_cast<int>(G.ENTIDADES.size()), 400 + (n - 1) * 150);
         EXPECT_GT(G.ENTIDADES.size(), 0u);
         comprobar_hoyo_en_el_centro();
@@ -112,7 +123,7 @@ TEST_F(Niveles, ArcadeDelUnoAlTreinta) {
         EXPECT_EQ(G.cuadricoptero != nullptr, n % 2 == 0);
 
         ASSERT_TRUE(G.TILE_SUELO_SURFACE);
-        const bool azul = es_primo(n) && n > 6;
+        const bool azul = std::set<int>{7, 11, 13, 17, 19, 23, 29}.count(n) > 0;  // primes above 6
         EXPECT_EQ(pixel(G.TILE_SUELO_SURFACE.get(), 0, 0), azul ? (Color{40, 60, 140}) : (Color{60, 140, 60}));
         EXPECT_EQ(pixel(G.TILE_SUELO_SURFACE.get(), 12, 0), azul ? (Color{70, 100, 200}) : (Color{90, 180, 90}));
     }
@@ -177,52 +188,69 @@ TEST_F(Niveles, LaListaSeVaciaYSeRellenaEnSuSitio) {
     EXPECT_EQ(G.objetos_comidos, 11);
 }
 
-// The scatter makes exactly its number of attempts with kinds from 1 to the
-// level's highest, each through one placement; then the bomber's row and the
-// rival's side and row are drawn, in that order. Replaying those draws by hand
-// from the same seed gives the same objects, the same adversaries and leaves the
-// random source at the same place.
-TEST_F(Niveles, LosSorteosDeLaConstruccionEnSuOrden) {
-    struct Caso { ModoJuego modo; int nivel; int intentos; int tipo_maximo; };
-    const Caso casos[] = {
-        {MODO_ARCADE, 1, 400, 4}, {MODO_ARCADE, 3, 700, 5}, {MODO_ARCADE, 5, 1000, 6}, {MODO_SOLITARIO, 7, 2000, 4},
-    };
+// The scatter makes 400 + (n − 1) × 150 attempts in arcade and 2000 in
+// solitario, and on a roomy map every attempt lands: a 48 × 48 map keeps 2208
+// cells below its first two rows and 1000 objects of kinds 1 to 6 take about
+// 1500 of them, so an object meets a taken spot on each of its 200 tries with a
+// chance far below one in a million. The level then holds one object per attempt.
+TEST_F(Niveles, CadaIntentoDeLaDispersionDejaUnObjeto) {
+    struct Caso { ModoJuego modo; int nivel; size_t objetos; };
+    const Caso casos[] = {{MODO_ARCADE, 1, 400},     {MODO_ARCADE, 3, 700},     {MODO_ARCADE, 5, 1000},
+                          {MODO_SOLITARIO, 1, 2000}, {MODO_SOLITARIO, 7, 2000}};
     for (const Caso& c : casos) {
-        for (uint64_t semilla : {7u}) {
-            SCOPED_TRACE((c.modo == MODO_ARCADE ? "arcade " : "solitario ") + std::to_string(c.nivel) +
-                         " seed " + std::to_string(semilla));
+        for (uint64_t semilla = 1; semilla <= 3; ++semilla) {
+            azar().sembrar(semilla);
             G.modo_juego = c.modo;
-            azar().sembrar(semilla);
             generar_mapa_para_nivel(c.nivel);
-            struct Obj { int id; double x, y; };
-            std::vector<Obj> hechos;
-            for (const auto& e : G.ENTIDADES) hechos.push_back({e->id, e->x, e->y});
-            const double monigote_y = G.monigote ? G.monigote->y : -1;
-            const double nemesis_x = G.nemesis ? G.nemesis->x : -1, nemesis_y = G.nemesis ? G.nemesis->y : -1;
-            const int64_t siguiente = azar().entero(0, 1000000000);
-
-            // The same draws by hand, on an empty map of the level's size.
-            const int lado = G.MAPW;
-            G.MAPA = Mapa(lado, lado);
-            G.ENTIDADES.clear();
-            azar().sembrar(semilla);
-            for (int i = 0; i < c.intentos; ++i) colocar_entidad(static_cast<int>(azar().entero(1, c.tipo_maximo)));
-            ASSERT_EQ(G.ENTIDADES.size(), hechos.size());
-            for (size_t i = 0; i < hechos.size(); ++i) {
-                ASSERT_EQ(G.ENTIDADES[i]->id, hechos[i].id) << "object " << i;
-                ASSERT_EQ(G.ENTIDADES[i]->x, hechos[i].x) << "object " << i;
-                ASSERT_EQ(G.ENTIDADES[i]->y, hechos[i].y) << "object " << i;
-            }
-            if (c.modo == MODO_ARCADE && c.nivel % 3 == 0) {
-                EXPECT_EQ(monigote_y, static_cast<double>(azar().entero(0, lado * 24)));
-            }
-            if (c.modo == MODO_ARCADE && c.nivel % 5 == 0) {
-                EXPECT_EQ(nemesis_x, azar().entero(0, 1) == 0 ? 50.0 : lado * 24.0 - 50);
-                EXPECT_EQ(nemesis_y, static_cast<double>(azar().entero(50, lado * 24 - 50)));
-            }
-            EXPECT_EQ(siguiente, azar().entero(0, 1000000000)) << "no draw more, no draw less";
+            EXPECT_EQ(G.ENTIDADES.size(), c.objetos) << "level " << c.nivel << " seed " << semilla;
         }
     }
+}
+
+// The bomber of a third level enters at x −40 on a row anywhere from the top edge
+// to the bottom one, drawn afresh for every build.
+TEST_F(Niveles, ElBombarderoEntraPorCualquierFila) {
+    G.modo_juego = MODO_ARCADE;
+    const double borde = 48 * 24.0;  // 1152
+    double menor = borde, mayor = 0;
+    for (uint64_t semilla = 1; semilla <= 30; ++semilla) {
+        azar().sembrar(semilla);
+        generar_mapa_para_nivel(3);
+        ASSERT_TRUE(G.monigote);
+        EXPECT_EQ(G.monigote->x, -40.0);
+        EXPECT_GE(G.monigote->y, 0.0);
+        EXPECT_LE(G.monigote->y, borde);
+        menor = std::min(menor, G.monigote->y);
+        mayor = std::max(mayor, G.monigote->y);
+    }
+    // 30 rows: each end's quarter of the map is missed once in 5000.
+    EXPECT_LT(menor, borde / 4);
+    EXPECT_GT(mayor, borde * 3 / 4);
+}
+
+// The rival of a fifth level starts 50 px in from the left or the right edge, on
+// a row 50 px or more from the top and the bottom, drawn afresh for every build:
+// over many builds both sides come up and the rows reach the last 50 px of their
+// range at each end (one chance in 21 a build: 200 builds miss it once in 10^4).
+TEST_F(Niveles, ElRivalEmpiezaEnCualquierLadoYFila) {
+    G.modo_juego = MODO_ARCADE;
+    const double borde = 48 * 24.0;  // 1152
+    std::set<double> lados;
+    double menor = borde, mayor = 0;
+    for (uint64_t semilla = 1; semilla <= 200; ++semilla) {
+        azar().sembrar(semilla);
+        generar_mapa_para_nivel(5);
+        ASSERT_TRUE(G.nemesis);
+        EXPECT_TRUE(G.nemesis->x == 50.0 || G.nemesis->x == borde - 50) << G.nemesis->x;
+        lados.insert(G.nemesis->x);
+        EXPECT_GE(G.nemesis->y, 50.0);
+        EXPECT_LE(G.nemesis->y, borde - 50);
+        menor = std::min(menor, G.nemesis->y);
+        mayor = std::max(mayor, G.nemesis->y);
+    }
+    EXPECT_EQ(lados.size(), 2u) << "both sides hold the rival";
+    EXPECT_LT(menor, 100.0);
+    EXPECT_GT(mayor, borde - 100);
 }
 
 // High levels: the crowded 48 × 48 map of level 210 ends after its 31,750

@@ -9,17 +9,6 @@ namespace {
 
 class Rejilla : public PruebaConEstado {
 protected:
-    void mapa(int lado) {
-        G.MAPW = lado;
-        G.MAPH = lado;
-        G.MAPA = Mapa(lado, lado);
-    }
-    // An object appended and marked at a whole-tile position.
-    Entidad* poner(int id, int x, int y, int w, int h) {
-        G.ENTIDADES.push_back(std::make_unique<Entidad>(id, x, y, w, h));
-        marcar_entidad(*G.ENTIDADES.back());
-        return G.ENTIDADES.back().get();
-    }
     // Every cell of the grid, column first.
     std::vector<Entidad*> celdas() const {
         std::vector<Entidad*> todas;
@@ -65,7 +54,7 @@ TEST_F(Rejilla, ElConstructorHaceLaImagenSegunElTipo) {
 }
 
 TEST_F(Rejilla, MarcarTruncaLaPosicionReal) {
-    mapa(48);
+    mapa_vacio(48, 48);
     Entidad e(4, 0, 0, 2, 1);
     e.x = 4.9;
     e.y = 7.2;
@@ -78,9 +67,9 @@ TEST_F(Rejilla, MarcarTruncaLaPosicionReal) {
 }
 
 TEST_F(Rejilla, LimpiarSoloVaciaLasCeldasDelPropioObjeto) {
-    mapa(48);
-    Entidad* a = poner(7, 10, 10, 2, 2);
-    Entidad* b = poner(4, 11, 11, 2, 1);  // overwrites (11, 11) of a
+    mapa_vacio(48, 48);
+    Entidad* a = &poner_objeto(7, 10, 10, 2, 2);
+    Entidad* b = &poner_objeto(4, 11, 11, 2, 1);  // overwrites (11, 11) of a
     limpiar_entidad(*a);
     EXPECT_EQ(G.MAPA.en(10, 10), nullptr);
     EXPECT_EQ(G.MAPA.en(11, 10), nullptr);
@@ -100,9 +89,9 @@ TEST_F(Rejilla, LimpiarRecorreSoloLaHuellaActual) {
         {10, 5, {}},
     };
     for (const Caso& c : casos) {
-        mapa(48);
+        mapa_vacio(48, 48);
         G.ENTIDADES.clear();
-        Entidad* e = poner(7, 10, 5, 2, 2);
+        Entidad* e = &poner_objeto(7, 10, 5, 2, 2);
         e->x = c.x;
         e->y = c.y;
         limpiar_entidad(*e);
@@ -138,9 +127,9 @@ TEST_F(Rejilla, ColocarSoloMiraLasCeldasDeLaHuella) {
 // column or row; only the inside cells may be written or cleared. In a column-first
 // grid a row past either end would land in the neighbouring column's end cell.
 TEST_F(Rejilla, HuellaFueraDelMapaSoloTocaCeldasDentro) {
-    mapa(48);
-    Entidad* guardia_arriba = poner(1, 4, 47, 1, 1);   // bottom cell of column 4
-    Entidad* guardia_abajo = poner(1, 23, 0, 1, 1);     // top cell of column 23
+    mapa_vacio(48, 48);
+    Entidad* guardia_arriba = &poner_objeto(1, 4, 47, 1, 1);   // bottom cell of column 4
+    Entidad* guardia_abajo = &poner_objeto(1, 23, 0, 1, 1);     // top cell of column 23
     struct Caso { double x, y; int col0, col1, fila0, fila1; };
     const Caso casos[] = {
         {5.0, -1.4, 5, 7, 0, 1},     // past the top edge: rows -1..1
@@ -174,12 +163,12 @@ TEST_F(Rejilla, HuellaFueraDelMapaSoloTocaCeldasDentro) {
 }
 
 TEST_F(Rejilla, BombaRechazadaFueraDelMapaOEnCeldaOcupada) {
-    mapa(48);
-    Entidad* comido = poner(2, 20, 20, 1, 1);
+    mapa_vacio(48, 48);
+    Entidad* comido = &poner_objeto(2, 20, 20, 1, 1);
     comido->viva = false;  // swallowed without being cleared: its entry still blocks
-    Entidad* movido = poner(2, 30, 30, 1, 1);
+    Entidad* movido = &poner_objeto(2, 30, 30, 1, 1);
     movido->x = 31.5;      // moved without being cleared
-    poner(8, 10, 10, 2, 2);
+    poner_objeto(8, 10, 10, 2, 2);
     const std::pair<int, int> rechazadas[] = {{48, 5}, {5, -1}, {-1, 5}, {5, 48}, {20, 20}, {30, 30}, {11, 11}};
     for (auto [x, y] : rechazadas) {
         EXPECT_FALSE(colocar_bomba_directa(x, y)) << x << "," << y;
@@ -199,7 +188,7 @@ TEST_F(Rejilla, BombaRechazadaFueraDelMapaOEnCeldaOcupada) {
 }
 
 TEST_F(Rejilla, ColocarRespetaLaHuellaDelTipoYLosBordes) {
-    mapa(48);
+    mapa_vacio(48, 48);
     struct Caso { int id, w, h; };
     for (const Caso& c : {Caso{1, 1, 1}, Caso{3, 1, 1}, Caso{4, 2, 1}, Caso{6, 2, 1}, Caso{7, 2, 2},
                           Caso{9, 2, 2}, Caso{10, 3, 2}, Caso{12, 3, 2}, Caso{13, 3, 3}, Caso{14, 3, 3}}) {
@@ -223,7 +212,7 @@ TEST_F(Rejilla, ColocarRespetaLaHuellaDelTipoYLosBordes) {
 // Both ends of the draw ranges are reachable: a 3 × 3 object lands in columns
 // 0..45 and rows 2..45, and over many placements touches every extreme.
 TEST_F(Rejilla, ColocarAlcanzaLosExtremosDelRango) {
-    mapa(48);
+    mapa_vacio(48, 48);
     std::set<int> xs, ys;
     for (int i = 0; i < 500; ++i) {
         G.MAPA = Mapa(48, 48);
@@ -238,25 +227,41 @@ TEST_F(Rejilla, ColocarAlcanzaLosExtremosDelRango) {
     EXPECT_EQ(*ys.rbegin(), 45);
 }
 
-TEST_F(Rejilla, MapaLlenoFallaTrasDoscientosIntentosSinCambiarNada) {
-    mapa(48);
+TEST_F(Rejilla, MapaLlenoFallaSinCambiarNada) {
+    mapa_vacio(48, 48);
     Entidad tapon(1, 0, 0, 1, 1);
     for (int tx = 0; tx < 48; ++tx)
         for (int ty = 2; ty < 48; ++ty) G.MAPA.poner(tx, ty, &tapon);
     const std::vector<Entidad*> antes = celdas();
-
-    Azar espejo;
-    espejo.sembrar(4242);
-    azar().sembrar(4242);
     EXPECT_FALSE(colocar_entidad(1));
     EXPECT_TRUE(G.ENTIDADES.empty());
     EXPECT_EQ(celdas(), antes);
-    // Exactly 200 tries of two draws each.
-    for (int i = 0; i < 200; ++i) {
-        espejo.entero(0, 47);
-        espejo.entero(2, 47);
+}
+
+// A placement gives up after 200 random tries. On a 20 × 22 map a 1 × 1 object
+// has 400 places (columns 0..19, rows 2..21); with one of them free, 200 tries
+// find it with a chance of 1 − (399 / 400)^200 = 0.394. Over 400 such maps that
+// is 158 finds, with a spread of 9.8: 100 tries would give 88, 400 tries 253.
+TEST_F(Rejilla, ColocarSeRindeTrasDoscientosIntentos) {
+    Entidad tapon(1, 0, 0, 1, 1);
+    int hallados = 0;
+    for (int k = 0; k < 400; ++k) {
+        mapa_vacio(20, 22);
+        const int libre_x = k % 20, libre_y = 2 + (k / 20) % 20;
+        for (int tx = 0; tx < 20; ++tx)
+            for (int ty = 0; ty < 22; ++ty)
+                if (tx != libre_x || ty != libre_y) G.MAPA.poner(tx, ty, &tapon);
+        if (colocar_entidad(1)) {
+            ++hallados;
+            ASSERT_EQ(G.ENTIDADES.size(), 1u);
+            EXPECT_EQ(G.ENTIDADES[0]->x, libre_x);
+            EXPECT_EQ(G.ENTIDADES[0]->y, libre_y);
+        } else {
+            EXPECT_TRUE(G.ENTIDADES.empty());
+        }
     }
-    EXPECT_EQ(azar().entero(0, 1000000), espejo.entero(0, 1000000));
+    EXPECT_GT(hallados, 158 - 40);
+    EXPECT_LT(hallados, 158 + 40);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Lives: the catastrophe as the player sees and hears it, the last life and the
-// new game that follows it, the rival brought back after a lost life, extra lives.
+// new game that follows it, the lost life and the rival it brings back, extra lives.
 #include "audio/musica.h"
 #include "core/operaciones.h"
 #include "core/partida.h"
@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -182,6 +184,7 @@ TEST_F(Partida, LaUltimaVidaLlevaAlFinDePartidaYAUnaPartidaNueva) {
         EXPECT_EQ(G.hole_phase, 5.0) << "the breathing goes on";
         EXPECT_EQ(G.MENSAJES.size(), 1u) << "floating texts go on into the new game";
         EXPECT_EQ(G.zoom_factor, 2.0) << "level 1 was built";
+        EXPECT_EQ(G.MAPW, c.elegido == MODO_ARCADE ? 48 : 128) << "for the chosen mode";
         EXPECT_TRUE(quedan_objetos());
         EXPECT_EQ(Mix_PlayingMusic(), c.elegido == MODO_ARCADE ? 1 : 0) << "the chosen mode's music";
         Mix_HaltChannel(-1);
@@ -204,16 +207,22 @@ TEST_F(Partida, GestionarResultadoSinMenuNoCambiaNada) {
     EXPECT_EQ(G.ENTIDADES.size(), objetos);
 }
 
+// A lost life with lives left: the hole back at the map's centre at its base size,
+// the level's objects kept, and on arcade levels divisible by 5 a new rival of
+// radius 20 at the left or the right edge, on any row, drawn afresh each time.
 TEST_F(Partida, UnaVidaPerdidaTraeUnRivalNuevoPorUnBordeEnLosNivelesMultiplosDeCinco) {
     struct Caso { ModoJuego modo; int nivel; bool rival; };
+    const double ancho = 100.0 * TILE_SIZE, alto = 60.0 * TILE_SIZE;  // 2400 × 1440 px
     std::set<double> lados;
+    double fila_menor = alto, fila_mayor = 0;
     for (Caso c : {Caso{MODO_ARCADE, 5, true}, Caso{MODO_ARCADE, 10, true}, Caso{MODO_ARCADE, 8, false},
                    Caso{MODO_ARCADE, 6, false}, Caso{MODO_SOLITARIO, 10, false}, Caso{MODO_SOLITARIO, 8, false}}) {
-        for (uint64_t semilla = 1; semilla <= 8; ++semilla) {
+        for (uint64_t semilla = 1; semilla <= 100; ++semilla) {
+            azar().sembrar(semilla);
             G.modo_juego = c.modo;
             G.nivel = c.nivel;
-            G.MAPW = 100;  // a map wider than tall: x comes from the width, y from the height
-            G.MAPH = 60;
+            mapa_vacio(100, 60);  // wider than tall: x comes from the width, y from the height
+            poner_objeto(1, 7, 7);
             G.vidas = 3;
             G.hole_growth = 9.0;
             G.HX = G.HY = 3;
@@ -223,13 +232,7 @@ TEST_F(Partida, UnaVidaPerdidaTraeUnRivalNuevoPorUnBordeEnLosNivelesMultiplosDeC
             G.nemesis = std::make_unique<Nemesis>(500.0, 500.0, 50.0);
             G.nemesis->muriendo = true;
 
-            // The side is drawn first (0: the left edge), then y from 0 to the map height.
-            azar().sembrar(semilla);
-            const int64_t lado = azar().entero(0, 1);
-            const int64_t y = azar().entero(0, 60 * TILE_SIZE);
-            azar().sembrar(semilla);
-
-            EXPECT_EQ(perder_vida(), RESULTADO_CONTINUAR);
+            ASSERT_EQ(perder_vida(), RESULTADO_CONTINUAR);
             EXPECT_EQ(G.vidas, 2);
             EXPECT_EQ(G.hole_growth, 0.0);
             EXPECT_EQ(G.HX, 50);
@@ -238,44 +241,71 @@ TEST_F(Partida, UnaVidaPerdidaTraeUnRivalNuevoPorUnBordeEnLosNivelesMultiplosDeC
             EXPECT_EQ(G.hpy, 30.0 * TILE_SIZE + 12);
             EXPECT_EQ(G.MX, 10.0) << "the camera eases back by itself";
             EXPECT_EQ(G.MY, 11.0);
+            EXPECT_EQ(G.ENTIDADES.size(), 1u) << "the level's objects stay";
+            EXPECT_EQ(G.MAPA.en(7, 7), G.ENTIDADES[0].get());
             if (!c.rival) {
                 EXPECT_EQ(G.nemesis, nullptr) << c.nivel;
                 continue;
             }
             ASSERT_NE(G.nemesis, nullptr) << c.nivel;
-            EXPECT_EQ(G.nemesis->x, lado == 0 ? 0.0 : 100.0 * TILE_SIZE) << semilla;
-            EXPECT_EQ(G.nemesis->y, static_cast<double>(y)) << semilla;
+            EXPECT_TRUE(G.nemesis->x == 0.0 || G.nemesis->x == ancho) << G.nemesis->x;
+            EXPECT_GE(G.nemesis->y, 0.0);
+            EXPECT_LE(G.nemesis->y, alto);
             EXPECT_EQ(G.nemesis->radio, 20.0);
             EXPECT_FALSE(G.nemesis->muriendo);
             lados.insert(G.nemesis->x);
+            fila_menor = std::min(fila_menor, G.nemesis->y);
+            fila_mayor = std::max(fila_mayor, G.nemesis->y);
         }
     }
     EXPECT_EQ(lados.size(), 2u) << "both edges come up";
+    // 200 rows drawn: each end's tenth of the height is missed once in 10^9.
+    EXPECT_LT(fila_menor, alto / 10);
+    EXPECT_GT(fila_mayor, alto - alto / 10);
 }
 
-TEST_F(Partida, LaVidaExtraSuenaYSeAnunciaEnElCentroDelCampo) {
+// An extra life at each threshold of the run, in arcade only: one life more, the
+// extra-life sound once and "VIDA EXTRA" in yellow at the play field's centre
+// (384, 288). The next threshold is a million further on up to a million, then
+// the level's hundred thousands on levels above 20 while below five million,
+// else five million further on.
+TEST_F(Partida, LaVidaExtraEnCadaUmbral) {
+    struct Caso { ModoJuego modo; int64_t umbral; int nivel; int64_t score; bool gana; int64_t siguiente; };
+    const Caso casos[] = {
+        {MODO_ARCADE, 1000000, 1, 999999, false, 1000000},
+        {MODO_ARCADE, 1000000, 1, 1000000, true, 2000000},
+        {MODO_ARCADE, 1000000, 1, 9000000, true, 2000000},   // one life at a time, however far past
+        {MODO_ARCADE, 2000000, 20, 2000000, true, 7000000},
+        {MODO_ARCADE, 2000000, 21, 2000000, true, 4100000},  // 2,000,000 + 21 × 100,000
+        {MODO_ARCADE, 4100000, 21, 4100000, true, 6200000},
+        {MODO_ARCADE, 5000000, 30, 5000000, true, 10000000},
+        {MODO_SOLITARIO, 1000000, 1, 9000000, false, 1000000},
+    };
     sonidos_de_prueba();
-    G.modo_juego = MODO_ARCADE;
-    G.score = 1000000;
-    {
+    for (const Caso& c : casos) {
+        SCOPED_TRACE((c.modo == MODO_ARCADE ? "arcade " : "solitario ") + std::to_string(c.umbral) + " at " +
+                     std::to_string(c.score) + ", level " + std::to_string(c.nivel));
+        G.modo_juego = c.modo;
+        G.MENSAJES.clear();
+        G.next_extra_life = c.umbral;
+        G.nivel = c.nivel;
+        G.score = c.score;
+        G.vidas = 3;
         RegistroSonidos registro;
         detectar_si_vida_extra();
-        EXPECT_EQ(registro.veces(G.sonido_vida_extra), 1);
-        EXPECT_EQ(registro.sonados().size(), 1u);
+        EXPECT_EQ(G.vidas, c.gana ? 4 : 3);
+        EXPECT_EQ(G.next_extra_life, c.siguiente);
+        EXPECT_EQ(registro.sonados(), c.gana ? std::vector<const Sonido*>{&G.sonido_vida_extra}
+                                             : std::vector<const Sonido*>{});
+        ASSERT_EQ(G.MENSAJES.size(), c.gana ? 1u : 0u);
+        if (c.gana) {
+            const MensajeFlotante& m = *G.MENSAJES[0];
+            EXPECT_EQ(m.texto, "VIDA EXTRA");
+            EXPECT_EQ(m.x, 384.0);
+            EXPECT_EQ(m.y, 288.0);
+            EXPECT_EQ(m.color, (Color{255, 255, 0}));
+        }
     }
-    ASSERT_EQ(G.MENSAJES.size(), 1u);
-    const MensajeFlotante& m = *G.MENSAJES[0];
-    EXPECT_EQ(m.texto, "VIDA EXTRA");
-    EXPECT_EQ(m.x, 384.0);
-    EXPECT_EQ(m.y, 288.0);
-    EXPECT_EQ(m.color, (Color{255, 255, 0}));
-
-    G.modo_juego = MODO_SOLITARIO;
-    G.score = 9000000;
-    RegistroSonidos registro;
-    detectar_si_vida_extra();
-    EXPECT_TRUE(registro.sonados().empty()) << "no extra life, no sound in solitario";
-    EXPECT_EQ(G.MENSAJES.size(), 1u);
 }
 
 }  // namespace
