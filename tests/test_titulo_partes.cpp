@@ -247,8 +247,10 @@ TEST_F(PiezasTitulo, HaloCortadoEnElBordeDeLaPantalla) {
 // ---- attract objects ---------------------------------------------------------------------
 
 TEST_F(PiezasTitulo, ObjetosNuevosEntranPorUnBordeConSuTamano) {
-    struct Caso { double scale; int rmin, rmax; };
-    for (const Caso& c : {Caso{1.0, 12, 28}, Caso{0.5, 6, 14}}) {
+    struct Caso { uint64_t semilla; double scale; int rmin, rmax; };
+    for (const Caso& c : {Caso{12345, 1.0, 12, 28}, Caso{1, 1.0, 12, 28}, Caso{2, 0.5, 6, 14}, Caso{3, 0.5, 6, 14}}) {
+        SCOPED_TRACE(::testing::Message() << "seed " << c.semilla << ", scale " << c.scale);
+        azar().sembrar(c.semilla);
         std::set<int> radios;
         std::set<std::string> bordes;
         std::map<std::string, int> por_borde;
@@ -299,6 +301,16 @@ TEST_F(PiezasTitulo, LaCoordenadaALoLargoDelBordeEmpiezaEnCero) {
         EXPECT_EQ(vistos[borde], (std::set<double>{0.0, 1.0})) << borde;
 }
 
+ObjetoDemo objeto_en(double x, double y, int radio = 10, Color c = Color{255, 0, 0}) {
+    ObjetoDemo o;
+    o.x = x;
+    o.y = y;
+    o.radius = radio;
+    o.surf = crear_superficie_alfa(3 * radio, 3 * radio);
+    rellenar(o.surf.get(), c);
+    return o;
+}
+
 TEST_F(PiezasTitulo, UnObjetoNuevoCadaMasDe1200Ms) {
     RelojFalso reloj(6200);
     Superficie s = crear_superficie_opaca(880, 576);
@@ -311,17 +323,18 @@ TEST_F(PiezasTitulo, UnObjetoNuevoCadaMasDe1200Ms) {
     paso_objetos_demo(demo, s.get(), 6.201, 1.0, hoyo);
     EXPECT_EQ(demo.objetos.size(), 1u);
     EXPECT_EQ(demo.tiempo_ultimo_obj, 6201);
-    // Every frame moves it 2 + 300 / dist px straight at the hole, the distance
-    // taken before the move, whatever time passed between the frames.
-    for (int64_t paso : {600, 17, 1}) {
-        const double x0 = demo.objetos[0].x, y0 = demo.objetos[0].y;
-        const double dx = 440 - x0, dy = 308 - y0, dist = std::hypot(dx, dy);
-        const double vel = 2 + 300 / dist;
-        reloj.avanzar(paso);
-        paso_objetos_demo(demo, s.get(), reloj.ahora() / 1000.0, 1.0, hoyo);
+    // Every frame moves an object 2 + 300 / d px straight at the hole, d its
+    // distance before the move, whatever time passed between the frames: one 300 px
+    // left of the centre moves 3 px, then 2 + 300 / 297 = 3.0101, then
+    // 2 + 300 / 293.9899 = 3.0204; no other comes within 1200 ms.
+    demo.objetos[0] = objeto_en(140, 308);
+    struct Paso { int64_t ms; double x; };
+    for (const Paso& p : {Paso{600, 143.0}, Paso{17, 146.0101}, Paso{1, 149.0305}}) {
+        reloj.avanzar(p.ms);
+        paso_objetos_demo(demo, s.get(), static_cast<double>(reloj.ahora()) / 1000.0, 1.0, hoyo);
         ASSERT_EQ(demo.objetos.size(), 1u) << "at most one object per 1200 ms";
-        EXPECT_DOUBLE_EQ(demo.objetos[0].x, x0 + dx / dist * vel) << "after " << paso << " ms";
-        EXPECT_DOUBLE_EQ(demo.objetos[0].y, y0 + dy / dist * vel) << "after " << paso << " ms";
+        EXPECT_NEAR(demo.objetos[0].x, p.x, 1e-4) << "after " << p.ms << " ms";
+        EXPECT_EQ(demo.objetos[0].y, 308) << "after " << p.ms << " ms";
     }
 
     // A visit starts with the spawn clock at 0: its first frame past 1200 ms spawns.
@@ -334,15 +347,6 @@ TEST_F(PiezasTitulo, UnObjetoNuevoCadaMasDe1200Ms) {
     EXPECT_EQ(visita.objetos.size(), 1u);
 }
 
-ObjetoDemo objeto_en(double x, double y, int radio = 10, Color c = Color{255, 0, 0}) {
-    ObjetoDemo o;
-    o.x = x;
-    o.y = y;
-    o.radius = radio;
-    o.surf = crear_superficie_alfa(3 * radio, 3 * radio);
-    rellenar(o.surf.get(), c);
-    return o;
-}
 
 // The speed divides by the distance, but never by less than 1 px: an object
 // 0.9 px from the centre of a hole of radius 1 (reach 0.7) jumps 2 + 300 px.
