@@ -1,14 +1,19 @@
 #pragma once
 // Shared ground for the tests: the media layer is started once for the whole run
 // (dummy video and audio drivers), and PruebaConEstado gives each test a fresh
-// game-state record, seeded randomness and, on request, a display.
+// game-state record, seeded randomness and, on request, a display. Also the one
+// flip counter and the pixel probes every test reads pictures with.
 #include "core/estado_global.h"
 #include "platform/costuras.h"
+#include "platform/dibujo.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
+#include <sstream>
+#include <string>
 
 // Colours print as (r, g, b, a) in every failed expectation.
 inline std::ostream& operator<<(std::ostream& o, const Color& c) {
@@ -20,7 +25,7 @@ inline std::ostream& operator<<(std::ostream& o, const Color& c) {
 void preparar_pantalla_de_prueba(int w = VENTANA_W, int h = VENTANA_H);
 
 // Counts display flips while it lives, running `al_voltear` (given the number of
-// flips before it) at each one.
+// flips before it: 0 at the first) at each one, while the frame is shown.
 struct Volteos {
     int n = 0;
     std::function<void(int)> f;
@@ -34,6 +39,78 @@ struct Volteos {
     Volteos(const Volteos&) = delete;
     Volteos& operator=(const Volteos&) = delete;
 };
+
+// ---- pixels ------------------------------------------------------------------------
+
+// Pixels of exactly colour `c` (alpha ignored) inside `r`.
+inline int contar_color(SDL_Surface* s, const SDL_Rect& r, Color c) {
+    int n = 0;
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            const Color p = leer_pixel(s, x, y);
+            n += p.r == c.r && p.g == c.g && p.b == c.b;
+        }
+    return n;
+}
+
+// The smallest rectangle inside `r` holding every pixel of colour `c` whose alpha
+// is at least `alfa_minima` (w = h = 0 when there is none). On an opaque display
+// every pixel qualifies; on a picture with alpha, 255 keeps its solid pixels only.
+inline SDL_Rect caja_de_color(SDL_Surface* s, const SDL_Rect& r, Color c, int alfa_minima = 1) {
+    int x0 = r.x + r.w, y0 = r.y + r.h, x1 = -1, y1 = -1;
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            const Color p = leer_pixel(s, x, y);
+            if (p.r != c.r || p.g != c.g || p.b != c.b || p.a < alfa_minima) continue;
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+    if (x1 < 0) return SDL_Rect{0, 0, 0, 0};
+    return SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+inline bool operator==(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+inline std::ostream& operator<<(std::ostream& o, const SDL_Rect& r) {
+    return o << "{" << r.x << ", " << r.y << ", " << r.w << " x " << r.h << "}";
+}
+
+// The brightest pixel (by the sum of its channels) inside `r`.
+inline Color mas_brillante(SDL_Surface* s, const SDL_Rect& r) {
+    Color mejor{0, 0, 0, 255};
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            const Color c = leer_pixel(s, x, y);
+            if (c.r + c.g + c.b > mejor.r + mejor.g + mejor.b) mejor = c;
+        }
+    return mejor;
+}
+
+// Empty when both surfaces hold the same colours everywhere, else where they first differ.
+inline std::string diferencia(SDL_Surface* a, SDL_Surface* b) {
+    if (a->w != b->w || a->h != b->h) return "sizes differ";
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x) {
+            const Color p = leer_pixel(a, x, y), q = leer_pixel(b, x, y);
+            if (p.r != q.r || p.g != q.g || p.b != q.b) {
+                std::ostringstream os;
+                os << "first difference at (" << x << ", " << y << "): " << p << " vs " << q;
+                return os.str();
+            }
+        }
+    return "";
+}
+
+// An opaque copy of a surface as it is now.
+inline Superficie copia_opaca(SDL_Surface* s) {
+    Superficie c = crear_superficie_opaca(s->w, s->h);
+    SDL_BlendMode modo;
+    SDL_GetSurfaceBlendMode(s, &modo);
+    SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(s, nullptr, c.get(), nullptr);
+    SDL_SetSurfaceBlendMode(s, modo);
+    return c;
+}
 
 class PruebaConEstado : public ::testing::Test {
 protected:

@@ -1,7 +1,8 @@
 #pragma once
-// Scripted input for tests that run the game's loops: every display flip hands
-// the next scripted event to the queue, one at a time, and only once the queue
-// is empty, so each screen in a chain of screens gets its own input.
+// Input for tests: the events as SDL reports them, put in the queue at once, or
+// scripted for the game's loops: every display flip hands the next scripted event
+// to the queue, one at a time, and only once the queue is empty, so each screen in
+// a chain of screens gets its own input.
 #include "platform/costuras.h"
 #include "tests/entorno.h"
 
@@ -9,8 +10,11 @@
 #include <SDL_mixer.h>
 
 #include <deque>
+#include <vector>
 
-// A key press as SDL reports it; `repeticion` != 0 is a key-repeat event.
+// ---- events as SDL reports them ----------------------------------------------------
+
+// A key press; `repeticion` != 0 is a key-repeat event.
 inline SDL_Event evento_tecla(SDL_Keycode k, Uint8 repeticion = 0) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
@@ -19,6 +23,56 @@ inline SDL_Event evento_tecla(SDL_Keycode k, Uint8 repeticion = 0) {
     e.key.keysym.sym = k;
     e.key.keysym.scancode = SDL_GetScancodeFromKey(k);
     return e;
+}
+
+inline SDL_Event evento_soltar(SDL_Keycode k) {
+    SDL_Event e = evento_tecla(k);
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    return e;
+}
+
+inline SDL_Event evento_boton(Uint8 b, bool pulsado = true) {
+    SDL_Event e{};
+    e.type = pulsado ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
+    e.jbutton.button = b;
+    e.jbutton.state = pulsado ? SDL_PRESSED : SDL_RELEASED;
+    return e;
+}
+
+inline SDL_Event evento_hat(Uint8 valor) {
+    SDL_Event e{};
+    e.type = SDL_JOYHATMOTION;
+    e.jhat.value = valor;
+    return e;
+}
+
+// A stick position in [-1, 1] as the raw value a controller reports.
+inline SDL_Event evento_eje(Uint8 numero, double valor) {
+    SDL_Event e{};
+    e.type = SDL_JOYAXISMOTION;
+    e.jaxis.axis = numero;
+    const double crudo = valor * 32768.0;
+    e.jaxis.value = static_cast<Sint16>(crudo > 32767.0 ? 32767.0 : crudo);
+    return e;
+}
+
+// The window's close button.
+inline SDL_Event evento_cierre() {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    return e;
+}
+
+// Puts the events straight into the queue, in order.
+inline void encolar(const std::vector<SDL_Event>& lote) {
+    for (SDL_Event e : lote) ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
+
+// Events waiting in the queue.
+inline int eventos_pendientes() {
+    SDL_PumpEvents();
+    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
 // Scripted events waiting for a screen: one is handed over at a display flip, and
@@ -87,7 +141,4 @@ protected:
 };
 
 // Puts one key press straight into the queue.
-inline void pulsar_tecla(SDL_Keycode k, Uint8 repeticion = 0) {
-    SDL_Event e = evento_tecla(k, repeticion);
-    SDL_PushEvent(&e);
-}
+inline void pulsar_tecla(SDL_Keycode k, Uint8 repeticion = 0) { encolar({evento_tecla(k, repeticion)}); }

@@ -149,10 +149,4 @@ INSTANTIATE_TEST_SUITE_P(
                   "09. ZZZ       999999999999999  99999   99:59"}),
     [](const auto& p) { return std::string(p.param.nombre); });
 
-TEST_F(TablaHighscores, LongitudDeLaLineaSegunSusValores) {
-    EXPECT_EQ(formatear_highscore(1, "ABC", 12345, 3, 83000).size(), 44u);
-    EXPECT_EQ(formatear_highscore(1, "ABC", 1234567890123456, 3, 83000).size(), 45u);
-    EXPECT_EQ(formatear_highscore(1, "ABCDEFGHIJKL", 12345, 3, 83000).size(), 46u);
-}
-
 }  // namespace

@@ -682,14 +682,6 @@ TEST_P(Hud, EtiquetasYValoresEnSusFilas) {
         EXPECT_EQ(hud(100, y), (Color{60, 60, 60})) << "separator at y " << y;
         EXPECT_EQ(hud(11, y), NEGRO);
     }
-    // Background, border and panel.
-    EXPECT_EQ(hud(0, 0), (Color{20, 20, 20})) << "outside the rounded border's corner";
-    EXPECT_EQ(hud(0, 100), (Color{255, 255, 0}));
-    EXPECT_EQ(hud(2, 100), (Color{255, 255, 0}));
-    EXPECT_EQ(hud(3, 100), (Color{20, 20, 20})) << "one column of background inside the border";
-    EXPECT_EQ(hud(4, 100), NEGRO);
-    EXPECT_EQ(hud(111, 100), (Color{255, 255, 0}));
-    EXPECT_EQ(hud(108, 100), NEGRO);
 }
 
 std::vector<FilaHud> filas_desde(int y0, bool arcade) {
@@ -765,12 +757,15 @@ TEST_F(PruebaRender, EsquinasDelPanelYDelBorde) {
             for (int x = x0; x < x0 + 16; ++x) ASSERT_EQ(hud(x, y), leer_pixel(ref.get(), x, y)) << x << ", " << y;
     // Along the edges, away from the corners: border 3 px, one background column
     // and row on the left and top, the panel from 4.
-    for (int y : {200, 400}) {
+    EXPECT_EQ(hud(0, 0), (Color{20, 20, 20})) << "outside the rounded border's corner";
+    for (int y : {100, 200, 400}) {
+        EXPECT_EQ(hud(0, y), (Color{255, 255, 0}));
         EXPECT_EQ(hud(2, y), (Color{255, 255, 0}));
         EXPECT_EQ(hud(3, y), (Color{20, 20, 20}));
         EXPECT_EQ(hud(4, y), NEGRO);
         EXPECT_EQ(hud(108, y), NEGRO);
         EXPECT_EQ(hud(109, y), (Color{255, 255, 0}));
+        EXPECT_EQ(hud(111, y), (Color{255, 255, 0}));
     }
     EXPECT_EQ(hud(50, 3), (Color{20, 20, 20}));
     EXPECT_EQ(hud(50, 2), (Color{255, 255, 0}));

@@ -1,5 +1,6 @@
 // The title screen run whole: choosing a mode by keyboard and controller, leaving
-// the game, the page timer, the pulse and what the first frame shows.
+// the game, the page timer, the pulse, what the first frame shows and how its
+// parts lie one over another.
 #include "core/estado_global.h"
 #include "platform/costuras.h"
 #include "platform/dibujo.h"
@@ -8,7 +9,8 @@
 #include "render/texto.h"
 #include "tests/entorno.h"
 #include "tests/guion.h"
-#include "tests/test_titulo_comun.h"
+#include "tests/pantallas_comun.h"
+#include "tests/sonidos_prueba.h"
 #include "title/titulo.h"
 #include "title/titulo_partes.h"
 
@@ -19,25 +21,12 @@
 #include <string>
 #include <vector>
 
-using namespace titulo_pruebas;
-
 namespace {
 
-// Calls `en_volteo(n)` at every display flip (n from 1), while the frame is shown.
-class Volteos {
-public:
-    explicit Volteos(std::function<void(int)> en_volteo) : en_volteo_(std::move(en_volteo)) {
-        costuras().voltear = [this] { en_volteo_(++n_); };
-    }
-    ~Volteos() { costuras().voltear = nullptr; }
-    Volteos(const Volteos&) = delete;
-    Volteos& operator=(const Volteos&) = delete;
-    int n() const { return n_; }
-
-private:
-    std::function<void(int)> en_volteo_;
-    int n_ = 0;
-};
+constexpr Color AMARILLO{255, 255, 0};
+constexpr Color NEGRO{0, 0, 0};
+constexpr Color GRIS_30{30, 30, 30};
+constexpr Color GRIS_10{10, 10, 10};
 
 class Titulo : public PruebaConPantalla {
 protected:
@@ -57,17 +46,17 @@ struct CasoTeclas {
 };
 
 TEST_F(Titulo, ElegirModoConTeclado) {
-    for (const CasoTeclas& c : {CasoTeclas{"Return", {SDLK_RETURN}, MODO_SOLITARIO},
-                                CasoTeclas{"Space", {SDLK_SPACE}, MODO_SOLITARIO},
-                                CasoTeclas{"Down, Return", {SDLK_DOWN, SDLK_RETURN}, MODO_ARCADE},
-                                CasoTeclas{"S, Space", {SDLK_s, SDLK_SPACE}, MODO_ARCADE},
-                                CasoTeclas{"Up wraps to SALIR, Up, Return", {SDLK_UP, SDLK_UP, SDLK_RETURN}, MODO_ARCADE},
-                                CasoTeclas{"W, Down, Down, Return", {SDLK_w, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN}, MODO_ARCADE},
-                                CasoTeclas{"Down from SALIR wraps to the top",
-                                           {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN}, MODO_SOLITARIO},
-                                CasoTeclas{"other keys only bring the menu back",
-                                           {SDLK_ESCAPE, SDLK_F11, SDLK_LEFT, SDLK_RIGHT, SDLK_m, SDLK_KP_ENTER, SDLK_RETURN},
-                                           MODO_SOLITARIO}}) {
+    for (const CasoTeclas& c :
+         {CasoTeclas{"Return", {SDLK_RETURN}, MODO_SOLITARIO}, CasoTeclas{"Space", {SDLK_SPACE}, MODO_SOLITARIO},
+          CasoTeclas{"Down, Return", {SDLK_DOWN, SDLK_RETURN}, MODO_ARCADE},
+          CasoTeclas{"S, Space", {SDLK_s, SDLK_SPACE}, MODO_ARCADE},
+          CasoTeclas{"Up wraps to SALIR, Up, Return", {SDLK_UP, SDLK_UP, SDLK_RETURN}, MODO_ARCADE},
+          CasoTeclas{"W, Down, Down, Return", {SDLK_w, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN}, MODO_ARCADE},
+          CasoTeclas{
+              "Down from SALIR wraps to the top", {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN}, MODO_SOLITARIO},
+          CasoTeclas{"other keys only bring the menu back",
+                     {SDLK_ESCAPE, SDLK_F11, SDLK_LEFT, SDLK_RIGHT, SDLK_m, SDLK_KP_ENTER, SDLK_RETURN},
+                     MODO_SOLITARIO}}) {
         SCOPED_TRACE(c.nombre);
         G.modo_juego = c.modo == MODO_ARCADE ? MODO_SOLITARIO : MODO_ARCADE;
         GuionDeEventos guion;
@@ -90,68 +79,84 @@ TEST_F(Titulo, ElegirModoConElMando) {
     // The whole batch waits in the queue before the title starts: its first frame
     // handles it, in order.
     for (const CasoMando& c :
-         {CasoMando{"any button confirms", {boton(3)}, MODO_SOLITARIO},
-          CasoMando{"hat down, button", {hat(SDL_HAT_DOWN), boton(0)}, MODO_ARCADE},
-          CasoMando{"hat down-right counts as down", {hat(SDL_HAT_RIGHTDOWN), boton(9)}, MODO_ARCADE},
-          CasoMando{"hat up twice", {hat(SDL_HAT_UP), hat(SDL_HAT_CENTERED), hat(SDL_HAT_LEFTUP), boton(1)}, MODO_ARCADE},
-          CasoMando{"hat left, right, centre do not move", {hat(SDL_HAT_LEFT), hat(SDL_HAT_RIGHT), hat(SDL_HAT_CENTERED), boton(1)},
+         {CasoMando{"any button confirms", {evento_boton(3)}, MODO_SOLITARIO},
+          CasoMando{"hat down, button", {evento_hat(SDL_HAT_DOWN), evento_boton(0)}, MODO_ARCADE},
+          CasoMando{"hat down-right counts as down", {evento_hat(SDL_HAT_RIGHTDOWN), evento_boton(9)}, MODO_ARCADE},
+          CasoMando{"hat up twice",
+                    {evento_hat(SDL_HAT_UP), evento_hat(SDL_HAT_CENTERED), evento_hat(SDL_HAT_LEFTUP), evento_boton(1)},
+                    MODO_ARCADE},
+          CasoMando{
+              "hat left, right, centre do not move",
+              {evento_hat(SDL_HAT_LEFT), evento_hat(SDL_HAT_RIGHT), evento_hat(SDL_HAT_CENTERED), evento_boton(1)},
+              MODO_SOLITARIO},
+          CasoMando{"stick down", {evento_eje(1, 0.6), evento_boton(2)}, MODO_ARCADE},
+          CasoMando{"stick held up: every motion moves",
+                    {evento_eje(1, -0.6), evento_eje(1, -0.9), evento_boton(2)},
+                    MODO_ARCADE},
+          CasoMando{"stick at exactly 0.5 does not move",
+                    {evento_eje(1, 0.5), evento_eje(1, -0.5), evento_boton(2)},
                     MODO_SOLITARIO},
-          CasoMando{"stick down", {eje(1, 0.6), boton(2)}, MODO_ARCADE},
-          CasoMando{"stick held up: every motion moves", {eje(1, -0.6), eje(1, -0.9), boton(2)}, MODO_ARCADE},
-          CasoMando{"stick at exactly 0.5 does not move", {eje(1, 0.5), eje(1, -0.5), boton(2)}, MODO_SOLITARIO},
-          CasoMando{"axis 0 is not the menu's", {eje(0, 0.9), eje(0, -0.9), boton(2)}, MODO_SOLITARIO},
-          CasoMando{"releases do nothing", {boton(4, false), soltar(SDLK_DOWN), hat(SDL_HAT_DOWN), boton(5)}, MODO_ARCADE}}) {
+          CasoMando{
+              "axis 0 is not the menu's", {evento_eje(0, 0.9), evento_eje(0, -0.9), evento_boton(2)}, MODO_SOLITARIO},
+          CasoMando{"releases do nothing",
+                    {evento_boton(4, false), evento_soltar(SDLK_DOWN), evento_hat(SDL_HAT_DOWN), evento_boton(5)},
+                    MODO_ARCADE}}) {
         SCOPED_TRACE(c.nombre);
         G.modo_juego = c.modo == MODO_ARCADE ? MODO_SOLITARIO : MODO_ARCADE;
         encolar(c.lote);
-        Volteos volteos([](int) {});
+        Volteos volteos;
         EXPECT_EQ(pantalla_titulo(), c.modo);
         EXPECT_EQ(G.modo_juego, c.modo);
         EXPECT_EQ(Mix_PlayingMusic(), 0);
-        EXPECT_EQ(volteos.n(), 1);
+        EXPECT_EQ(volteos.n, 1);
         vaciar_eventos();
     }
 }
 
 TEST_F(Titulo, LaUltimaEleccionDelLoteGana) {
     struct Caso { const char* nombre; std::vector<SDL_Event> lote; ModoJuego modo; };
-    for (const Caso& c : {Caso{"solitario, then arcade", {tecla(SDLK_RETURN), tecla(SDLK_DOWN), tecla(SDLK_RETURN)}, MODO_ARCADE},
-                          Caso{"arcade, then solitario",
-                               {tecla(SDLK_DOWN), boton(0), tecla(SDLK_UP), tecla(SDLK_SPACE)}, MODO_SOLITARIO},
-                          Caso{"moves after the choice change nothing", {tecla(SDLK_RETURN), tecla(SDLK_DOWN)}, MODO_SOLITARIO}}) {
+    for (const Caso& c :
+         {Caso{"solitario, then arcade",
+               {evento_tecla(SDLK_RETURN), evento_tecla(SDLK_DOWN), evento_tecla(SDLK_RETURN)},
+               MODO_ARCADE},
+          Caso{"arcade, then solitario",
+               {evento_tecla(SDLK_DOWN), evento_boton(0), evento_tecla(SDLK_UP), evento_tecla(SDLK_SPACE)},
+               MODO_SOLITARIO},
+          Caso{"moves after the choice change nothing",
+               {evento_tecla(SDLK_RETURN), evento_tecla(SDLK_DOWN)},
+               MODO_SOLITARIO}}) {
         SCOPED_TRACE(c.nombre);
         encolar(c.lote);
-        Volteos volteos([](int) {});
+        Volteos volteos;
         EXPECT_EQ(pantalla_titulo(), c.modo);
         EXPECT_EQ(G.modo_juego, c.modo);
-        EXPECT_EQ(volteos.n(), 1);
+        EXPECT_EQ(volteos.n, 1);
         vaciar_eventos();
     }
 }
 
 TEST_F(Titulo, RepeticionesDeTeclaNoCuentan) {
-    encolar({tecla(SDLK_DOWN, 1), tecla(SDLK_RETURN, 1)});
-    Volteos volteos([](int n) {
-        if (n == 3) encolar({tecla(SDLK_RETURN)});
+    encolar({evento_tecla(SDLK_DOWN, 1), evento_tecla(SDLK_RETURN, 1)});
+    Volteos volteos([](int antes) {
+        if (antes == 2) encolar({evento_tecla(SDLK_RETURN)});
     });
     EXPECT_EQ(pantalla_titulo(), MODO_SOLITARIO);
-    EXPECT_EQ(volteos.n(), 3);
+    EXPECT_EQ(volteos.n, 3);
 }
 
-TEST_F(Titulo, SalirYCerrarLaVentanaTerminanElJuego) {
+// (A window close is a row of the screens' table in test_pantallas.cpp.)
+TEST_F(Titulo, SalirTerminaElJuego) {
     struct Caso { const char* nombre; std::vector<SDL_Event> lote; };
-    for (const Caso& c : {Caso{"Up, Return", {tecla(SDLK_UP), tecla(SDLK_RETURN)}},
-                          Caso{"Down, Down, Space", {tecla(SDLK_DOWN), tecla(SDLK_DOWN), tecla(SDLK_SPACE)}},
-                          Caso{"hat up, button", {hat(SDL_HAT_UP), boton(11)}},
-                          Caso{"window close", {cierre()}},
-                          Caso{"window close after a choice in the same batch", {tecla(SDLK_RETURN), cierre()}},
-                          Caso{"window close before a choice", {cierre(), tecla(SDLK_RETURN)}}}) {
+    for (const Caso& c :
+         {Caso{"Up, Return", {evento_tecla(SDLK_UP), evento_tecla(SDLK_RETURN)}},
+          Caso{"Down, Down, Space", {evento_tecla(SDLK_DOWN), evento_tecla(SDLK_DOWN), evento_tecla(SDLK_SPACE)}},
+          Caso{"hat up, button", {evento_hat(SDL_HAT_UP), evento_boton(11)}}}) {
         SCOPED_TRACE(c.nombre);
         G.modo_juego = MODO_ARCADE;
         encolar(c.lote);
-        Volteos volteos([](int) {});
+        Volteos volteos;
         EXPECT_THROW(pantalla_titulo(), SalidaDelJuego);
-        EXPECT_EQ(volteos.n(), 1) << "no frame after it";
+        EXPECT_EQ(volteos.n, 1) << "no frame after it";
         vaciar_eventos();
     }
 }
@@ -168,11 +173,11 @@ TEST_F(Titulo, SalirPorTecladoTrasVariosFotogramas) {
 TEST_F(Titulo, ElTemaDelTituloSuenaEnBucleHastaElegir) {
     Mix_VolumeMusic(10);
     int sonando = -1, volumen = -1;
-    Volteos volteos([&](int n) {
-        if (n == 2) {
+    Volteos volteos([&](int antes) {
+        if (antes == 1) {
             sonando = Mix_PlayingMusic();
             volumen = Mix_VolumeMusic(-1);
-            encolar({tecla(SDLK_RETURN)});
+            encolar({evento_tecla(SDLK_RETURN)});
         }
     });
     pantalla_titulo();
@@ -188,12 +193,12 @@ TEST_F(Titulo, ElTemaDelTituloSuenaEnBucleHastaElegir) {
 // The attract objects keep coming and falling in meanwhile: within four seconds
 // some reach the hole and are swallowed with a swoosh.
 TEST_F(Titulo, SesentaFotogramasPorSegundoYObjetosQueCaen) {
-    G.sonido_swosh = sonido_mudo();
+    dar_sonidos_de_prueba();
     RegistroSonidos sonidos;
     std::vector<int64_t> tiempos;
-    Volteos volteos([&](int n) {
+    Volteos volteos([&](int antes) {
         tiempos.push_back(ticks_ms());
-        if (n == 241) encolar({tecla(SDLK_RETURN)});
+        if (antes == 240) encolar({evento_tecla(SDLK_RETURN)});
     });
     pantalla_titulo();
     ASSERT_EQ(tiempos.size(), 241u);
@@ -221,8 +226,8 @@ TEST_F(Titulo, LasPaginasSeTurnanCadaDiezSegundos) {
     std::vector<Fotograma> vistos;
     Volteos volteos([&](int) {
         vistos.push_back({ticks_ms(), muestra_records(), muestra_menu()});
-        if (ticks_ms() == 38000) encolar({tecla(SDLK_LEFT)});   // any key brings the menu back
-        if (ticks_ms() == 50000) encolar({tecla(SDLK_RETURN)});
+        if (ticks_ms() == 38000) encolar({evento_tecla(SDLK_LEFT)});   // any key brings the menu back
+        if (ticks_ms() == 50000) encolar({evento_tecla(SDLK_RETURN)});
         reloj_.avanzar(1000);
     });
     pantalla_titulo();
@@ -242,11 +247,11 @@ TEST_F(Titulo, LasPaginasSeTurnanCadaDiezSegundos) {
 // set-up already shows the high-score page.
 TEST_F(Titulo, LaPaginaCambiaUnMilisegundoPasadosLosDiezSegundos) {
     bool records = false;
-    Volteos volteos([&](int n) {
-        if (n == 1) reloj_.avanzar(10001);
-        if (n == 2) {
+    Volteos volteos([&](int antes) {
+        if (antes == 0) reloj_.avanzar(10001);
+        if (antes == 1) {
             records = muestra_records();
-            encolar({tecla(SDLK_RETURN)});
+            encolar({evento_tecla(SDLK_RETURN)});
         }
     });
     pantalla_titulo();
@@ -255,25 +260,27 @@ TEST_F(Titulo, LaPaginaCambiaUnMilisegundoPasadosLosDiezSegundos) {
 
 TEST_F(Titulo, ConfirmarEnLaPaginaDeRecordsEligeSinVolverAlMenu) {
     Volteos volteos([&](int) {
-        if (muestra_records()) encolar({tecla(SDLK_DOWN), tecla(SDLK_RETURN)});
+        if (muestra_records()) encolar({evento_tecla(SDLK_DOWN), evento_tecla(SDLK_RETURN)});
         reloj_.avanzar(2000);
     });
     EXPECT_EQ(pantalla_titulo(), MODO_ARCADE);
-    EXPECT_EQ(volteos.n(), 7) << "the records show at 17000 ms";
+    EXPECT_EQ(volteos.n, 7) << "the records show at 17000 ms";
 }
 
 // ---- the pulse ----------------------------------------------------------------------------
 
 TEST_F(Titulo, ElPulsoSuenaUnaVezCadaTresSegundos) {
-    G.sonido_pulso = sonido_mudo();
+    dar_sonidos_de_prueba();
+    RegistroSonidos sonidos;
     reloj_.avanzar(4200 - 5000);
     // Frame times, each at least two frames apart so that the clock does not pace them.
     const std::vector<int64_t> tiempos = {4200, 4700, 5999, 6000, 6040, 6999, 7000, 8999, 9000, 9040, 9500};
     std::vector<int> pulsos;
-    Volteos volteos([&](int n) {
-        pulsos.push_back(veces_sonando(G.sonido_pulso));
-        if (n < static_cast<int>(tiempos.size())) reloj_.avanzar(tiempos[static_cast<size_t>(n)] - ticks_ms());
-        else encolar({tecla(SDLK_RETURN)});
+    Volteos volteos([&](int antes) {
+        pulsos.push_back(sonidos.veces(G.sonido_pulso));
+        const size_t siguiente = static_cast<size_t>(antes) + 1;
+        if (siguiente < tiempos.size()) reloj_.avanzar(tiempos[siguiente] - ticks_ms());
+        else encolar({evento_tecla(SDLK_RETURN)});
     });
     pantalla_titulo();
     EXPECT_EQ(pulsos, (std::vector<int>{0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2}));
@@ -282,22 +289,24 @@ TEST_F(Titulo, ElPulsoSuenaUnaVezCadaTresSegundos) {
     GuionDeEventos guion;
     guion.tecla(SDLK_RETURN);
     pantalla_titulo();
-    EXPECT_EQ(veces_sonando(G.sonido_pulso), 3);
+    EXPECT_EQ(sonidos.veces(G.sonido_pulso), 3);
 }
 
 // The pulse second is the tick count over 1000 ms: a frame at exactly 6000 ms,
 // unpaced (50 ms after the one before), plays it.
 TEST_F(Titulo, ElPulsoEmpiezaEnElMilisegundoExacto) {
-    G.sonido_pulso = sonido_mudo();
+    dar_sonidos_de_prueba();
+    RegistroSonidos sonidos;
     reloj_.avanzar(4200 - 5000);
     const std::vector<int64_t> tiempos = {4200, 5950, 6000, 6100};
     std::vector<int64_t> vistos;
     std::vector<int> pulsos;
-    Volteos volteos([&](int n) {
+    Volteos volteos([&](int antes) {
         vistos.push_back(ticks_ms());
-        pulsos.push_back(veces_sonando(G.sonido_pulso));
-        if (n < static_cast<int>(tiempos.size())) reloj_.avanzar(tiempos[static_cast<size_t>(n)] - ticks_ms());
-        else encolar({tecla(SDLK_RETURN)});
+        pulsos.push_back(sonidos.veces(G.sonido_pulso));
+        const size_t siguiente = static_cast<size_t>(antes) + 1;
+        if (siguiente < tiempos.size()) reloj_.avanzar(tiempos[siguiente] - ticks_ms());
+        else encolar({evento_tecla(SDLK_RETURN)});
     });
     pantalla_titulo();
     EXPECT_EQ(vistos, tiempos);
@@ -307,52 +316,60 @@ TEST_F(Titulo, ElPulsoEmpiezaEnElMilisegundoExacto) {
 // ---- what the first frame shows ----------------------------------------------------------------
 
 struct CasoPantalla {
-    int w, h;           // the dummy desktop is 1024 × 768: that size is the fullscreen layout
-    int hx, hy, base, amplitud, font_titulo;
+    int w, h;  // the dummy desktop is 1024 × 768: that size is the fullscreen layout
+    int hx, hy;
+    int negro, gris30, gris10;  // where each disc of the hole ends, px right of its centre
+    int font_titulo;
 };
 
-TEST_F(Titulo, PrimerFotogramaHoyoYCabecera) {
-    for (const CasoPantalla& c : {CasoPantalla{880, 576, 440, 308, 96, 6, 60},
-                                  CasoPantalla{1024, 768, 512, 436, 144, 10, 110}}) {
+// The first frame comes at 5000 ms: t = 5 s, sin 2t = sin 10 = −0.544. The hole
+// breathes by 6 px in the window (96 − 3.26 = 92.74) and by 10 in the large layout
+// (144 − 5.44 = 138.56); its discs end at that radius, 3 and 6 px beyond, each cut
+// toward zero. The header bobs by 4 px: 60 − 2.18, cut to 57.
+TEST_F(Titulo, PrimerFotogramaHoyoHaloYCabecera) {
+    for (const CasoPantalla& c : {CasoPantalla{880, 576, 440, 308, 92, 95, 98, 60},
+                                  CasoPantalla{1024, 768, 512, 436, 138, 141, 144, 110}}) {
         SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h);
         preparar_pantalla_de_prueba(c.w, c.h);
+        G.clock = RelojFrames{};
         Superficie frame;
-        double t = 0;
         Volteos volteos([&](int) {
-            t = static_cast<double>(ticks_ms()) / 1000.0;
-            frame = copia(G.screen);
-            encolar({tecla(SDLK_RETURN)});
+            EXPECT_EQ(ticks_ms(), 5000);
+            frame = copia_opaca(G.screen);
+            encolar({evento_tecla(SDLK_RETURN)});
         });
         pantalla_titulo();
         ASSERT_TRUE(frame);
 
-        // The hole: black inside its radius, then rims of (30, 30, 30) and (10, 10, 10).
-        const double radius = c.base + std::sin(2 * t) * c.amplitud;
-        const int r0 = static_cast<int>(radius), r1 = static_cast<int>(radius + 3), r2 = static_cast<int>(radius + 6);
+        // The hole: black inside, then rims of (30, 30, 30) and (10, 10, 10).
         struct Sonda { int dx; Color c; };
-        for (const Sonda& s : {Sonda{0, Color{0, 0, 0}}, Sonda{r0 - 1, Color{0, 0, 0}}, Sonda{r0, Color{30, 30, 30}},
-                               Sonda{r1 - 1, Color{30, 30, 30}}, Sonda{r1, Color{10, 10, 10}}, Sonda{r2 - 1, Color{10, 10, 10}},
-                               Sonda{-r0, Color{0, 0, 0}}, Sonda{-r0 - 1, Color{30, 30, 30}}}) {
-            const Color p = leer_pixel(frame.get(), c.hx + s.dx, c.hy);
-            EXPECT_TRUE(p.r == s.c.r && p.g == s.c.g && p.b == s.c.b) << "dx " << s.dx;
-        }
+        for (const Sonda& s : {Sonda{0, NEGRO}, Sonda{c.negro - 1, NEGRO}, Sonda{c.negro, GRIS_30},
+                               Sonda{c.gris30 - 1, GRIS_30}, Sonda{c.gris30, GRIS_10}, Sonda{c.gris10 - 1, GRIS_10},
+                               Sonda{-c.negro, NEGRO}, Sonda{-c.negro - 1, GRIS_30}})
+            EXPECT_EQ(leer_pixel(frame.get(), c.hx + s.dx, c.hy), s.c) << "dx " << s.dx;
         // Just outside the rim the floor or the halo's pale rays, never the rim's grey.
-        const Color fuera = leer_pixel(frame.get(), c.hx + r2, c.hy);
-        EXPECT_GT(fuera.g, 100);
+        EXPECT_GT(leer_pixel(frame.get(), c.hx + c.gris10, c.hy).g, 100);
 
-        // The header: the yellow of "GLOTOVOR" where the outlined picture puts it.
+        // The rays: pale pixels (every channel above the floor's) in the upper half
+        // of the ring from 20 to 66 px beyond the radius, none nearer or farther.
+        const double radio = c.negro + (c.w == 880 ? 0.74 : 0.56);
+        int en_anillo = 0, fuera = 0;
+        for (int y = c.hy - 220; y < c.hy; ++y)
+            for (int x = c.hx - 220; x <= c.hx + 220; ++x) {
+                const Color p = leer_pixel(frame.get(), x, y);
+                if (p.r < 150 || p.g < 150 || p.b < 150) continue;
+                const double d = std::hypot(x - c.hx, y - c.hy);
+                (d >= radio + 18 && d <= radio + 68 ? en_anillo : fuera) += 1;
+            }
+        EXPECT_GT(en_anillo, 50);
+        EXPECT_EQ(fuera, 0);
+
+        // The header: the solid yellow of the outlined "GLOTOVOR", centred, top at 57.
         Fuente nunito = abrir_fuente("Nunito-Black.ttf", c.font_titulo);
-        Superficie titulo = texto_con_borde("GLOTOVOR", nunito.get(), AMARILLO, Color{0, 0, 0});
-        const SDL_Rect en_titulo = caja_de_color(titulo.get(), SDL_Rect{0, 0, titulo->w, titulo->h}, AMARILLO);
-        const int x = c.w / 2 - titulo->w / 2;
-        const int y = static_cast<int>(60 + std::sin(2.0 * t) * 4);
-        // Searched down to just above the hole's outer rim at its largest.
-        const int encima_del_hoyo = c.hy - c.base - c.amplitud - 7;
-        const SDL_Rect en_pantalla = caja_de_color(frame.get(), SDL_Rect{0, 0, c.w, encima_del_hoyo}, AMARILLO);
-        EXPECT_EQ(en_pantalla.x, x + en_titulo.x);
-        EXPECT_EQ(en_pantalla.y, y + en_titulo.y);
-        EXPECT_EQ(en_pantalla.w, en_titulo.w);
-        EXPECT_EQ(en_pantalla.h, en_titulo.h);
+        Superficie titulo = texto_con_borde("GLOTOVOR", nunito.get(), AMARILLO, NEGRO);
+        const SDL_Rect tinta = caja_de_color(titulo.get(), SDL_Rect{0, 0, titulo->w, titulo->h}, AMARILLO, 255);
+        const SDL_Rect en_pantalla = caja_de_color(frame.get(), SDL_Rect{0, 0, c.w, 57 + titulo->h}, AMARILLO);
+        EXPECT_EQ(en_pantalla, (SDL_Rect{c.w / 2 - titulo->w / 2 + tinta.x, 57 + tinta.y, tinta.w, tinta.h}));
     }
 }
 
@@ -367,8 +384,8 @@ TEST_F(Titulo, LaDisposicionGrandePideElTamanoDelEscritorio) {
         preparar_pantalla_de_prueba(c.w, c.h);
         Superficie frame;
         Volteos volteos([&](int) {
-            frame = copia(G.screen);
-            encolar({tecla(SDLK_RETURN)});
+            frame = copia_opaca(G.screen);
+            encolar({evento_tecla(SDLK_RETURN)});
         });
         pantalla_titulo();
         ASSERT_TRUE(frame);
@@ -382,44 +399,86 @@ TEST_F(Titulo, LaDisposicionGrandePideElTamanoDelEscritorio) {
     }
 }
 
-// The ring of rays shows in the title frame, from 20 to 66 px beyond the hole's
-// radius: pale pixels (every channel above the floor's) in the upper half of
-// that ring, none nearer or farther.
-TEST_F(Titulo, ElHaloRodeaAlHoyoEnElFotograma) {
-    Superficie frame;
-    double t = 0;
-    Volteos volteos([&](int) {
-        t = static_cast<double>(ticks_ms()) / 1000.0;
-        frame = copia(G.screen);
-        encolar({tecla(SDLK_RETURN)});
-    });
-    pantalla_titulo();
-    ASSERT_TRUE(frame);
-    const double radius = 96 + std::sin(2 * t) * 6;
-    int en_anillo = 0, fuera = 0;
-    for (int y = 308 - 180; y < 308; ++y)
-        for (int x = 440 - 180; x <= 440 + 180; ++x) {
-            const Color p = leer_pixel(frame.get(), x, y);
-            if (p.r < 150 || p.g < 150 || p.b < 150) continue;
-            const double d = std::hypot(x - 440.0, y - 308.0);
-            if (d >= radius + 18 && d <= radius + 68) ++en_anillo;
-            else ++fuera;
-        }
-    EXPECT_GT(en_anillo, 50);
-    EXPECT_EQ(fuera, 0);
-}
-
 TEST_F(Titulo, CadaFotogramaVaALaPantallaActual) {
     // The display surface may be replaced between frames: each frame lands on the
     // current one.
-    Volteos volteos([&](int n) {
-        if (n == 1) preparar_pantalla_de_prueba();
-        if (n == 2) {
+    Volteos volteos([&](int antes) {
+        if (antes == 0) preparar_pantalla_de_prueba();
+        if (antes == 1) {
             EXPECT_GT(contar_color(G.screen, SDL_Rect{0, 440, 880, 136}, AMARILLO), 20);
-            encolar({tecla(SDLK_RETURN)});
+            encolar({evento_tecla(SDLK_RETURN)});
         }
     });
     pantalla_titulo();
+}
+
+
+// ---- one part over another -----------------------------------------------------------------
+
+// A frame lays, in order, the floor, the ring of rays, the hole, the objects, the
+// header and the page. Run at 130 ms a frame from 5000 ms, an object enters every
+// ten frames (1300 ms > 1200), and the high-score page shows from the frame at
+// 15010 ms (the 78th, the first more than 10 s after the start) to the one at
+// 24990 (the 154th). Where the parts overlap the frames show their order:
+//  - the header's solid yellow is whole in every frame, whatever flies under it;
+//  - objects pass over the hole: some frame shows one inside its black disc, where
+//    nothing else lies (they fall in at 0.7 of the radius, 63 px at least; their
+//    pictures reach 1.5 of their own radius around them);
+//  - the high-score panel, (190, 153) to (689, 502), lets 95/255 of what is under
+//    it show: below its notice no pixel of the rays, the objects or the floor is
+//    brighter than 96, and the hole's rim (30, 30, 30) only shows darkened.
+TEST_F(Titulo, LasPartesUnasSobreOtras) {
+    Fuente nunito = abrir_fuente("Nunito-Black.ttf", 60);
+    Superficie titulo = texto_con_borde("GLOTOVOR", nunito.get(), AMARILLO, NEGRO);
+    std::vector<SDL_Point> tinta;  // the header's solid yellow, from its top-left corner
+    for (int y = 0; y < titulo->h; ++y)
+        for (int x = 0; x < titulo->w; ++x)
+            if (leer_pixel(titulo.get(), x, y) == Color{255, 255, 0, 255}) tinta.push_back({x, y});
+    ASSERT_GT(tinta.size(), 1000u);
+    const int x_cabecera = 440 - titulo->w / 2;
+    const auto cabecera_entera = [&](int y_cabecera) {
+        for (const SDL_Point& p : tinta)
+            if (leer_pixel(G.screen, x_cabecera + p.x, y_cabecera + p.y) != Color{255, 255, 0, 255}) return false;
+        return true;
+    };
+    const Color rim_bajo_panel = bajo_capa(GRIS_30, Color{0, 0, 0, 160});
+
+    int con_objeto_en_el_hoyo = 0, con_rim_oscurecido = 0;
+    Volteos volteos([&](int k) {
+        ASSERT_EQ(ticks_ms(), 5000 + 130 * k);
+        bool entera = false;
+        for (int y = 56; y <= 64 && !entera; ++y) entera = cabecera_entera(y);  // it bobs 4 px about 60
+        EXPECT_TRUE(entera) << "frame " << k + 1;
+
+        const bool records = k >= 77 && k <= 153;
+        if (!records) {
+            bool objeto = false;
+            for (int y = 308 - 85; y <= 308 + 85 && !objeto; ++y)
+                for (int x = 440 - 85; x <= 440 + 85 && !objeto; ++x) {
+                    const double d = std::hypot(x - 440, y - 308);
+                    objeto = d >= 30 && d <= 85 && leer_pixel(G.screen, x, y) != Color{0, 0, 0, 255};
+                }
+            con_objeto_en_el_hoyo += objeto;
+        } else {
+            int brillantes = 0, rim_desnudo = 0, rim_oscuro = 0;
+            for (int y = 255; y < 502; ++y)
+                for (int x = 190; x < 690; ++x) {
+                    const Color p = leer_pixel(G.screen, x, y);
+                    brillantes += p.r > 96 || p.g > 96 || p.b > 96;
+                    rim_desnudo += p == Color{30, 30, 30, 255};
+                    rim_oscuro += p == rim_bajo_panel;
+                }
+            EXPECT_EQ(brillantes, 0) << "frame " << k + 1;
+            EXPECT_EQ(rim_desnudo, 0) << "frame " << k + 1;
+            con_rim_oscurecido += rim_oscuro > 100;
+        }
+        if (k == 230) encolar({evento_tecla(SDLK_RETURN)});
+        reloj_.avanzar(130);
+    });
+    pantalla_titulo();
+    EXPECT_EQ(volteos.n, 231);
+    EXPECT_GT(con_objeto_en_el_hoyo, 10);
+    EXPECT_EQ(con_rim_oscurecido, 77);
 }
 
 }  // namespace
