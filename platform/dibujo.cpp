@@ -1,6 +1,7 @@
 #include "platform/dibujo.h"
 #include "platform/mezcla.h"
 #include "platform/pixeles.h"
+#include "platform/recorte.h"
 
 #include "core/aritmetica.h"
 
@@ -324,11 +325,9 @@ namespace {
 // each row drawn by `fila(source pixels, target pixels, count)`.
 template <typename Fila>
 void por_filas(SDL_Surface* src, SDL_Surface* dst, int x, int y, Fila fila) {
-    const SDL_Rect& clip = dst->clip_rect;
-    const int x0 = std::max(x, clip.x), y0 = std::max(y, clip.y);
-    const int x1 = std::min(x + src->w, clip.x + clip.w), y1 = std::min(y + src->h, clip.y + clip.h);
-    if (x0 >= x1 || y0 >= y1) return;
-    for (int f = y0; f < y1; ++f) fila(fila_de_pixeles(src, f - y) + (x0 - x), fila_de_pixeles(dst, f) + x0, x1 - x0);
+    const Visible v = parte_visible(dst, x, y, src->w, src->h);
+    for (int f = v.y0; f < v.y1; ++f)
+        fila(fila_de_pixeles(src, int64_t{f} - y) + (v.x0 - x), fila_de_pixeles(dst, f) + v.x0, v.x1 - v.x0);
 }
 
 }  // namespace
