@@ -2,6 +2,7 @@
 #include "platform/mezcla.h"
 #include "platform/paralelo.h"
 #include "platform/pixeles.h"
+#include "platform/recorte.h"
 #include "platform/dibujo.h"
 
 #include "core/aritmetica.h"
@@ -367,24 +368,6 @@ Superficie rotar(SDL_Surface* src_original, double grados) {
 }
 
 namespace {
-
-// The part of a w × h picture placed at (x, y) that the target's clip rectangle
-// shows, in target pixels; empty when nothing shows. Worked out in 64 bits, so a
-// far-off place gives nothing, as blit draws nothing there.
-struct Visible {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool vacio() const { return x0 >= x1 || y0 >= y1; }
-};
-
-Visible parte_visible(SDL_Surface* dst, int x, int y, int w, int h) {
-    const SDL_Rect& clip = dst->clip_rect;
-    Visible v;
-    v.x0 = static_cast<int>(std::max<int64_t>(x, clip.x));
-    v.y0 = static_cast<int>(std::max<int64_t>(y, clip.y));
-    v.x1 = static_cast<int>(std::min<int64_t>(int64_t{x} + w, int64_t{clip.x} + clip.w));
-    v.y1 = static_cast<int>(std::min<int64_t>(int64_t{y} + h, int64_t{clip.y} + clip.h));
-    return v;
-}
 
 // One row of the picture being made, reused from call to call.
 std::vector<Uint32>& fila_de_trabajo(int n) {

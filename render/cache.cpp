@@ -72,18 +72,22 @@ void vaciar_glifos() {
     c.glifos.clear();
 }
 
-// A whole radius r >= 1 no bigger than the smallest one whose circle covers the
-// pixel with d = (2u + 1)² + (2v + 1)², u and v its offsets from the glyph's centre
-// (4r² >= d, the rule hacer_glifo follows): the floor of √d / 2. The square root is
-// exact enough here, d staying below 2^45.
+// Alpha of a glyph pixel: that of the smallest circle covering the pixel, 255·r/R
+// for the glyph of radius R. The circle of whole radius r about the glyph's centre
+// covers the pixel whose centre lies (u + 1/2, v + 1/2) from it when
+// d = (2u + 1)² + (2v + 1)² <= 4r², the same rule the drawing primitives fill
+// circles by; past the rim (d > 4R²) the pixel stays transparent.
+
+// A whole radius r >= 1 no bigger than the smallest one covering the pixel with
+// that d: the floor of √d / 2. The square root is exact enough here, d staying
+// below 2^45.
 int64_t radio_de_partida(int64_t d) {
     return std::max<int64_t>(1, static_cast<int64_t>(std::sqrt(static_cast<double>(d)) / 2));
 }
 
 // One half row of a glyph part: `n` pixels from `destino` on, `paso` apart, whose
 // offsets from the centre run u = u0, u0 + 1, ... outward. The covering radius only
-// grows outward, so it is stepped, not searched; past the rim the pixels stay
-// transparent.
+// grows outward, so it is stepped, not searched.
 void media_fila(Uint32* destino, int64_t paso, int64_t n, int64_t u0, int64_t vj, int64_t radio) {
     const int64_t limite = 4 * radio * radio;
     int64_t r = 0;
@@ -97,8 +101,8 @@ void media_fila(Uint32* destino, int64_t paso, int64_t n, int64_t u0, int64_t vj
     }
 }
 
-// The part `parte` of the glyph of radius `radio`: the same values as the whole
-// glyph there.
+// The part `parte` (glyph px, inside the 2·radio square) of the glyph of radius
+// `radio`; the whole glyph is the part that is the whole square.
 Superficie hacer_parte_de_glifo(int radio, const SDL_Rect& parte) {
     Superficie pieza = crear_superficie_alfa(parte.w, parte.h);  // fully transparent
     SDL_Surface* s = pieza.get();
@@ -118,39 +122,6 @@ Superficie hacer_parte_de_glifo(int radio, const SDL_Rect& parte) {
     }
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
     return pieza;
-}
-
-// Alpha of a glyph pixel: that of the smallest circle covering the pixel. The
-// circle of whole radius r about the glyph's centre covers the pixel whose centre
-// lies (u + 1/2, v + 1/2) from it when (2u + 1)² + (2v + 1)² <= 4r², the same rule
-// the drawing primitives fill circles by.
-Superficie hacer_glifo(int radio) {
-    Superficie glifo = crear_superficie_alfa(2 * radio, 2 * radio);
-    SDL_Surface* s = glifo.get();
-    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-    const int64_t limite = 4 * int64_t{radio} * radio;
-    // Only one quadrant is computed; the other three are its mirror images.
-    for (int j = 0; j < radio; ++j) {
-        const int64_t vj = 2 * int64_t{j} + 1;
-        auto* abajo = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + int64_t{radio + j} * s->pitch);
-        auto* arriba = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + int64_t{radio - 1 - j} * s->pitch);
-        int r = 1;  // smallest covering radius; grows along the row
-        while (4 * int64_t{r} * r < 1 + vj * vj) ++r;
-        for (int i = 0; i < radio; ++i) {
-            const int64_t ui = 2 * int64_t{i} + 1;
-            const int64_t d = ui * ui + vj * vj;
-            if (d > limite) break;  // beyond the rim: stays transparent
-            while (4 * int64_t{r} * r < d) ++r;
-            const auto alfa = static_cast<Uint32>(255 * r / radio);
-            const Uint32 pixel = alfa << 24;  // black with that alpha, ARGB8888
-            abajo[radio + i] = pixel;
-            abajo[radio - 1 - i] = pixel;
-            arriba[radio + i] = pixel;
-            arriba[radio - 1 - i] = pixel;
-        }
-    }
-    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-    return glifo;
 }
 
 }  // namespace
@@ -190,7 +161,7 @@ SDL_Surface* glifo_nucleo_cacheado(int radio) {
     auto it = glifos.find(radio);
     if (it == glifos.end()) {
         if (glifos.size() >= MAX_GLIFOS) vaciar_glifos();
-        it = glifos.emplace(radio, hacer_glifo(radio)).first;
+        it = glifos.emplace(radio, hacer_parte_de_glifo(radio, SDL_Rect{0, 0, 2 * radio, 2 * radio})).first;
         contar_glifo(bytes_de(it->second));
     }
     return it->second.get();

@@ -5,7 +5,6 @@
 #include "core/operaciones.h"
 #include "platform/costuras.h"
 #include "platform/dibujo.h"
-#include "platform/pixeles.h"
 #include "platform/transformar.h"
 #include "render/cache_interno.h"
 #include "render/nucleo.h"
@@ -16,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -64,8 +62,9 @@ void dibujar_suelo(SDL_Surface* game, SDL_Surface* tile_surface, const Vista& v)
     }
     const int desde_x = static_cast<int>(mod_piso(truncar(v.scroll_px_x * v.zoom), int64_t{lado}));
     const int desde_y = static_cast<int>(mod_piso(truncar(v.scroll_px_y * v.zoom), int64_t{lado}));
-    for (int y = 0; y < GAME_H; ++y)
-        std::memcpy(fila_de_pixeles(game, y), fila_de_pixeles(c.mosaico.get(), desde_y + y) + desde_x, GAME_W * 4);
+    // Copied as any blit: within the clip rectangle, row by row on a plain 32-bit
+    // surface and by SDL on any other.
+    blit(c.mosaico.get(), game, -desde_x, -desde_y);
 }
 
 // The player's hole: its centre follows the zoom, its drawn radius does not.

@@ -3,6 +3,7 @@
 #include "core/aritmetica.h"
 #include "platform/costuras.h"
 #include "platform/dibujo.h"
+#include "platform/recorte.h"
 #include "render/cache.h"
 
 #include <algorithm>
@@ -19,17 +20,12 @@ void dibujar_nucleo(SDL_Surface* surface, int x, int y, double radio) {
     // 255·r/R, each covering the last. Only the part that meets the target's clip
     // rectangle is asked for and blended, so a glyph of any size costs at most what
     // the target holds.
-    SDL_Rect clip;
-    SDL_GetClipRect(surface, &clip);
     const int64_t x0 = int64_t{x} - radio_int, y0 = int64_t{y} - radio_int, lado = 2 * int64_t{radio_int};
-    const int64_t ix0 = std::max<int64_t>(x0, clip.x), iy0 = std::max<int64_t>(y0, clip.y);
-    const int64_t ix1 = std::min<int64_t>(x0 + lado, int64_t{clip.x} + clip.w);
-    const int64_t iy1 = std::min<int64_t>(y0 + lado, int64_t{clip.y} + clip.h);
-    if (ix0 >= ix1 || iy0 >= iy1) return;
-    const SDL_Rect parte{static_cast<int>(ix0 - x0), static_cast<int>(iy0 - y0), static_cast<int>(ix1 - ix0),
-                         static_cast<int>(iy1 - iy0)};
+    const Visible v = parte_visible(surface, x0, y0, lado, lado);
+    if (v.vacio()) return;
+    const SDL_Rect parte{static_cast<int>(v.x0 - x0), static_cast<int>(v.y0 - y0), v.x1 - v.x0, v.y1 - v.y0};
     PiezaGlifo pieza = glifo_nucleo_parte(radio_int, parte);
-    SDL_Rect destino{static_cast<int>(ix0), static_cast<int>(iy0), 0, 0};
+    SDL_Rect destino{v.x0, v.y0, 0, 0};
     if (SDL_BlitSurface(pieza.picture, &pieza.origen, surface, &destino) < 0) fallo_sdl("SDL_BlitSurface");
 }
 

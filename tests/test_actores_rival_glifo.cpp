@@ -53,6 +53,44 @@ TEST_F(GlifoDelRival, MismosPixelesQueElGlifoEntero) {
     }
 }
 
+// A big rival over several frames, its part of the glyph kept from one frame to
+// the next. Each frame draws it on a white 200 × 150 field and reads one pixel.
+// In the row just below the centre, u pixels right of it (or u + 1 left), the
+// smallest covering circle has radius u + 1, so the glyph's alpha there is
+// a = 255·(u + 1)/R, cut down, and the white becomes 255·(255 − a)/256, cut down.
+TEST_F(GlifoDelRival, UnRivalGrandeQueSeMueveDibujaSuPropiaParte) {
+    const struct {
+        const char* paso;
+        int radio, x, y;  // the rival: radius and centre
+        int px, py;       // the pixel read
+        Uint8 gris;       // its grey
+    } fotogramas[] = {
+        // u = 59: a = 255·60/300 = 51, grey 255·204/256 = 203.
+        {"first frame", 300, 100, 75, 159, 75, 203},
+        // the same pixel 59 + 1 left of the centre
+        {"same frame again", 300, 100, 75, 40, 75, 203},
+        // moved at the same radius: u = 119, a = 102, grey 255·153/256 = 152
+        {"moved, same radius", 300, 40, 75, 159, 75, 152},
+        // grown by 60 and moved 60 down and right: its top-left corner, and so the
+        // part that meets the field, stays where it was. u = 59, a = 255·60/360 =
+        // 42, grey 255·213/256 = 212 (the radius-300 glyph there gave 141).
+        {"grown, same part", 360, 100, 135, 159, 135, 212},
+        // the rim in view: u = 299 is the last column (a = 255, black), the next is
+        // past the glyph's square
+        {"rim, last column", 300, -250, 75, 49, 75, 0},
+        {"rim, next column", 300, -250, 75, 50, 75, 255},
+        {"back where it began", 300, 100, 75, 159, 75, 203},
+    };
+    soltar_cache_render();
+    Superficie campo = crear_superficie_opaca(200, 150);
+    for (const auto& f : fotogramas) {
+        rellenar(campo.get(), Color{255, 255, 255});
+        dibujar_nucleo(campo.get(), f.x, f.y, f.radio);
+        EXPECT_EQ(leer_pixel(campo.get(), f.px, f.py), (Color{f.gris, f.gris, f.gris})) << f.paso;
+    }
+    soltar_cache_render();
+}
+
 TEST_F(GlifoDelRival, UnRivalDe2000PxQueCreceCabeEnMemoria) {
     // Level 61 and on, a rival grows 2 px per object: a new whole radius in every
     // frame. Over 30 frames the glyph pictures held at once stay within two play

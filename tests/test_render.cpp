@@ -169,6 +169,36 @@ TEST_F(PruebaRender, SinBaldosaElCampoQuedaNegro) {
     EXPECT_EQ(juego(240, 120), ROJO);
 }
 
+// The floor on a play field other than the plain 768 × 576 32-bit one: only inside
+// its clip rectangle, in its own pixel format, within its own size. Camera at the
+// corner, zoom 1.0: a pixel is dark where x mod 24 < 12 and y mod 24 < 12 agree.
+TEST_F(PruebaRender, ElSueloRespetaElRecorteElFormatoYElTamanoDelCampo) {
+    struct Muestra { int x, y; Color color; };
+    const struct {
+        const char* campo;
+        Uint32 formato;
+        int w, h;
+        SDL_Rect recorte;  // no clip when empty
+        std::vector<Muestra> puntos;
+    } casos[] = {
+        {"clipped to 100..299 x 50..149", SDL_PIXELFORMAT_RGB888, GAME_W, GAME_H, {100, 50, 200, 100},
+         {{100, 50, OSCURO}, {112, 50, CLARO}, {299, 149, OSCURO}, {99, 50, ROJO}, {300, 149, ROJO},
+          {100, 49, ROJO}, {299, 150, ROJO}, {0, 0, ROJO}, {767, 575, ROJO}}},
+        {"24-bit", SDL_PIXELFORMAT_RGB24, GAME_W, GAME_H, {},
+         {{0, 0, OSCURO}, {12, 0, CLARO}, {0, 12, CLARO}, {767, 575, OSCURO}}},
+        {"500 x 300", SDL_PIXELFORMAT_RGB888, 500, 300, {}, {{0, 0, OSCURO}, {499, 299, CLARO}, {491, 299, OSCURO}}},
+    };
+    for (const auto& c : casos) {
+        G.surface_game.reset(SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, c.formato));
+        ASSERT_TRUE(G.surface_game) << c.campo;
+        rellenar(G.surface_game.get(), ROJO);
+        if (!SDL_RectEmpty(&c.recorte)) SDL_SetClipRect(G.surface_game.get(), &c.recorte);
+        dibujar();
+        for (const Muestra& p : c.puntos)
+            EXPECT_EQ(juego(p.x, p.y), p.color) << c.campo << " at (" << p.x << ", " << p.y << ")";
+    }
+}
+
 // ---------------------------------------------------------------- hole glyph
 
 TEST_F(PruebaRender, ElGlifoEsNegroEnElBordeYTransparenteHaciaElCentro) {
