@@ -65,7 +65,8 @@ TEST(PorPartes, RondaTrasRondaSinPerderNinguna) {
 // Every kept thread takes a range at once. Each range waits until as many ranges
 // as there are threads have started, so a round ends only when all of them took
 // part, however late the system wakes them; a pool that left one asleep makes the
-// ranges give up after a minute and the test fail instead of hanging.
+// first range give up after a minute, the rest at once, and the test fail instead
+// of hanging.
 TEST(PorPartes, TodosLosHilosTrabajanALaVez) {
     const int hilos = hilos_disponibles();
     for (int ronda = 0; ronda < 50; ++ronda) {
@@ -78,9 +79,13 @@ TEST(PorPartes, TodosLosHilosTrabajanALaVez) {
             std::unique_lock<std::mutex> l(m);
             quienes.insert(std::this_thread::get_id());
             if (++empezados == hilos) todos.notify_all();
-            if (!todos.wait_for(l, std::chrono::seconds(60), [&] { return empezados == hilos; })) plantados = true;
+            if (!todos.wait_for(l, std::chrono::seconds(60), [&] { return empezados == hilos || plantados; })) {
+                plantados = true;  // the ranges still to come give up at once
+                todos.notify_all();
+            }
         });
-        ASSERT_FALSE(plantados) << "round " << ronda << ": " << empezados << " of " << hilos << " threads took part";
+        ASSERT_FALSE(plantados) << "round " << ronda << ": " << quienes.size() << " of " << hilos
+                                << " threads took part at once";
         ASSERT_EQ(static_cast<int>(quienes.size()), hilos) << "round " << ronda;
     }
 }
