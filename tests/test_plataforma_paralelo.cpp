@@ -62,13 +62,15 @@ TEST(PorPartes, RondaTrasRondaSinPerderNinguna) {
     }
 }
 
-// Every kept thread takes a range at once. Each range waits until as many ranges
-// as there are threads have started, so a round ends only when all of them took
+// The pool keeps a thread for each processor the process may run on, up to four,
+// and every one takes a range at once. Each range waits until as many ranges as
+// there are threads have started, so a round ends only when all of them took
 // part, however late the system wakes them; a pool that left one asleep makes the
 // first range give up after a minute, the rest at once, and the test fail instead
 // of hanging.
 TEST(PorPartes, TodosLosHilosTrabajanALaVez) {
-    const int hilos = hilos_disponibles();
+    const int hilos = hilos_para(procesadores_permitidos());
+    ASSERT_EQ(hilos_disponibles(), hilos);
     for (int ronda = 0; ronda < 50; ++ronda) {
         std::mutex m;
         std::condition_variable todos;
