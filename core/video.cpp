@@ -6,15 +6,19 @@
 namespace {
 
 // Under X11 a mode switch completes asynchronously: the window surface can keep
-// its old size for a few frames. Wait, for a short while at most, until the
-// window's surface has the size asked for, then take it as the display.
+// its old size for a few frames. Wait, 1.5 s at most, until the window's surface
+// has the size asked for, then take it as the display. A surface that has it at
+// once is taken without a look at the clock.
 void tomar_superficie_de_tamano(int w, int h) {
-    const Uint64 limite = SDL_GetTicks64() + 1500;
+    int64_t limite = -1;
     for (;;) {
         SDL_PumpEvents();
         G.screen = exigir(SDL_GetWindowSurface(G.ventana.get()), "SDL_GetWindowSurface");
-        if ((G.screen->w == w && G.screen->h == h) || SDL_GetTicks64() >= limite) break;
-        SDL_Delay(10);
+        if (G.screen->w == w && G.screen->h == h) return;
+        const int64_t ahora = ticks_ms();
+        if (limite < 0) limite = ahora + 1500;
+        else if (ahora >= limite) return;
+        esperar_ms(10);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/paralelo.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <cstdint>
@@ -19,8 +21,7 @@ constexpr int HILOS_MAXIMOS = 4;
 class Obreros {
 public:
     Obreros() {
-        const unsigned nucleos = std::thread::hardware_concurrency();
-        const int extra = std::clamp(static_cast<int>(nucleos) - 1, 0, HILOS_MAXIMOS - 1);
+        const int extra = hilos_para(procesadores_permitidos()) - 1;
         for (int i = 0; i < extra; ++i) hilos_.emplace_back([this] { trabajar(); });
     }
     ~Obreros() {
@@ -94,6 +95,15 @@ Obreros& obreros() {
 }
 
 }  // namespace
+
+int procesadores_permitidos() {
+    cpu_set_t permitidos;
+    CPU_ZERO(&permitidos);
+    if (sched_getaffinity(0, sizeof permitidos, &permitidos) != 0) return 1;
+    return CPU_COUNT(&permitidos);
+}
+
+int hilos_para(int procesadores) { return std::clamp(procesadores, 1, HILOS_MAXIMOS); }
 
 int hilos_disponibles() { return obreros().hilos(); }
 

@@ -10,5 +10,15 @@
 // single call on the caller's thread.
 void por_partes(int n, int partes, const std::function<void(int desde, int hasta)>& parte);
 
-// How many threads por_partes can use at once, the caller's included.
+// How many threads por_partes can use at once, the caller's included: as many as
+// the processors the process may run on when the threads were first needed
+// (hilos_para of procesadores_permitidos), kept for the rest of the run.
 int hilos_disponibles();
+
+// The processors this process may run on now (its affinity), not the machine's:
+// one when the system does not say.
+int procesadores_permitidos();
+
+// The threads worth keeping for a process on `procesadores` processors, the
+// caller's included: one per processor, at least one and at most four.
+int hilos_para(int procesadores);

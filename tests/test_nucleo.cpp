@@ -210,18 +210,17 @@ TEST_F(Nucleo, LaSesionEmpiezaCadaPartidaDeCeroYVuelveAlSplashTrasSalirAlMenu) {
 TEST_F(Nucleo, PantallaCompletaYVueltaAVentana) {
     preparar_pantalla_de_prueba();
     // A display that is ready at once is taken at once: the switch never stalls play.
-    const Uint64 antes = SDL_GetTicks64();
+    RelojFalso reloj(1000);
     toggle_fullscreen();
-    EXPECT_LT(SDL_GetTicks64() - antes, 1000u);
+    EXPECT_EQ(reloj.ahora(), 1000) << "the switch waited";
     EXPECT_TRUE(G.fullscreen);
     EXPECT_EQ(G.SCREEN_W, 1024);  // the dummy driver's desktop
     EXPECT_EQ(G.SCREEN_H, 768);
     EXPECT_EQ(G.screen->w, G.SCREEN_W);
     EXPECT_EQ(G.screen->h, G.SCREEN_H);
     EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
-    const Uint64 despues = SDL_GetTicks64();
     toggle_fullscreen();
-    EXPECT_LT(SDL_GetTicks64() - despues, 1000u);
+    EXPECT_EQ(reloj.ahora(), 1000) << "the switch back waited";
     EXPECT_FALSE(G.fullscreen);
     EXPECT_EQ(G.SCREEN_W, 880);
     EXPECT_EQ(G.SCREEN_H, 576);
@@ -241,6 +240,20 @@ TEST_F(Nucleo, DePantallaCompletaSiempreAUnaVentanaDe880x576) {
     EXPECT_EQ(h, 576);
     EXPECT_EQ(G.screen->w, 880);
     EXPECT_EQ(G.screen->h, 576);
+}
+
+// A window that never gets the size asked for (here a window system that keeps it
+// at most 640 × 480) is waited on for 1.5 s, then play goes on with the surface it has.
+TEST_F(Nucleo, UnaVentanaQueNoTomaSuTamanoSeEsperaSegundoYMedio) {
+    preparar_pantalla_de_prueba();
+    toggle_fullscreen();
+    SDL_SetWindowMaximumSize(G.ventana.get(), 640, 480);
+    RelojFalso reloj(1000);
+    toggle_fullscreen();
+    EXPECT_EQ(reloj.ahora(), 2500);
+    EXPECT_EQ(G.screen->w, 640);
+    EXPECT_EQ(G.screen->h, 480);
+    EXPECT_FALSE(G.fullscreen);
 }
 
 TEST_F(Nucleo, ElZoomLlegaAUnoEnElFotogramaCien) {

@@ -1,12 +1,16 @@
 // Splitting work between the kept threads: every index done once, whatever the
-// number of ranges asked for, round after round.
+// number of ranges asked for, round after round; as many threads as the process
+// may use.
 #include "platform/paralelo.h"
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -43,26 +47,76 @@ TEST(PorPartes, NadaQueHacerNoLlamaNunca) {
     EXPECT_EQ(llamadas, 0);
 }
 
-// Many rounds back to back, as frames come: none is lost or run twice, and the
-// work really is shared between all the threads there are.
+// Many rounds back to back, as frames come, each with its own work and its own
+// results: every index of a round is done by the time por_partes returns, once,
+// by that round's work; none is lost, run twice or left to the next round.
 TEST(PorPartes, RondaTrasRondaSinPerderNinguna) {
-    std::atomic<long> suma{0};
-    std::mutex m;
-    std::set<std::thread::id> hilos;
-    for (int ronda = 0; ronda < 2000; ++ronda) {
-        por_partes(64, 16, [&](int desde, int hasta) {
-            for (int i = desde; i < hasta; ++i) suma += i;
-            // Long enough for a kept thread to wake and take a range.
-            const auto hasta_t = std::chrono::steady_clock::now() + std::chrono::microseconds(20);
-            while (std::chrono::steady_clock::now() < hasta_t) {
-            }
-            std::lock_guard<std::mutex> l(m);
-            hilos.insert(std::this_thread::get_id());
+    for (int ronda = 1; ronda <= 2000; ++ronda) {
+        const int n = 1 + ronda % 97;
+        std::vector<int> hecho(static_cast<size_t>(n), 0);  // this round's own results
+        por_partes(n, 1 + ronda % 17, [&hecho, ronda](int desde, int hasta) {
+            for (int i = desde; i < hasta; ++i) hecho[static_cast<size_t>(i)] += ronda;
         });
+        for (int i = 0; i < n; ++i)
+            ASSERT_EQ(hecho[static_cast<size_t>(i)], ronda) << "round " << ronda << ", index " << i;
     }
-    EXPECT_EQ(suma.load(), 2000L * (63 * 64 / 2));
-    // Every kept thread took part, and no other.
-    EXPECT_EQ(static_cast<int>(hilos.size()), hilos_disponibles());
+}
+
+// The pool keeps a thread for each processor the process may run on, up to four,
+// and every one takes a range at once. Each range waits until as many ranges as
+// there are threads have started, so a round ends only when all of them took
+// part, however late the system wakes them; a pool that left one asleep makes the
+// first range give up after a minute, the rest at once, and the test fail instead
+// of hanging.
+TEST(PorPartes, TodosLosHilosTrabajanALaVez) {
+    const int hilos = hilos_para(procesadores_permitidos());
+    ASSERT_EQ(hilos_disponibles(), hilos);
+    for (int ronda = 0; ronda < 50; ++ronda) {
+        std::mutex m;
+        std::condition_variable todos;
+        int empezados = 0;
+        bool plantados = false;
+        std::set<std::thread::id> quienes;
+        por_partes(hilos, hilos, [&](int, int) {
+            std::unique_lock<std::mutex> l(m);
+            quienes.insert(std::this_thread::get_id());
+            if (++empezados == hilos) todos.notify_all();
+            if (!todos.wait_for(l, std::chrono::seconds(60), [&] { return empezados == hilos || plantados; })) {
+                plantados = true;  // the ranges still to come give up at once
+                todos.notify_all();
+            }
+        });
+        ASSERT_FALSE(plantados) << "round " << ronda << ": " << quienes.size() << " of " << hilos
+                                << " threads took part at once";
+        ASSERT_EQ(static_cast<int>(quienes.size()), hilos) << "round " << ronda;
+    }
+}
+
+TEST(PorPartes, UnHiloPorProcesadorHastaCuatro) {
+    struct Caso {
+        int procesadores, hilos;
+    };
+    for (Caso c : {Caso{1, 1}, Caso{2, 2}, Caso{3, 3}, Caso{4, 4}, Caso{5, 4}, Caso{64, 4}, Caso{0, 1}})
+        EXPECT_EQ(hilos_para(c.procesadores), c.hilos) << c.procesadores << " processors";
+}
+
+// The processors counted are those the process may run on: pinned to one, to two,
+// it sees one, two, whatever the machine has.
+TEST(PorPartes, CuentaLosProcesadoresDeSuAfinidad) {
+    cpu_set_t original;
+    ASSERT_EQ(sched_getaffinity(0, sizeof original, &original), 0);
+    std::vector<int> mios;
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &original)) mios.push_back(c);
+    for (size_t cuantos = 1; cuantos <= std::min<size_t>(2, mios.size()); ++cuantos) {
+        cpu_set_t fijado;
+        CPU_ZERO(&fijado);
+        for (size_t i = 0; i < cuantos; ++i) CPU_SET(mios[mios.size() - 1 - i], &fijado);
+        ASSERT_EQ(sched_setaffinity(0, sizeof fijado, &fijado), 0);
+        const int vistos = procesadores_permitidos();
+        ASSERT_EQ(sched_setaffinity(0, sizeof original, &original), 0);
+        EXPECT_EQ(vistos, static_cast<int>(cuantos));
+    }
 }
 
 }  // namespace

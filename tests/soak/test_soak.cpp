@@ -1,14 +1,16 @@
-// Random-input soak: every level 1–60 of both modes is built and played frame by
-// frame through the seams (fake clock, held keys, a virtual controller, scripted
-// answers for every screen that waits for input), and the whole game state is
-// checked after every frame. Everything random comes from the pair's seed, so a
-// failure replays exactly with the command it prints.
+// Random-input soak: every level 1–60 of both modes that makes a game of its own
+// (all of arcade, the solitario levels listed by soak_de_solitario) is built and
+// played frame by frame through the seams (fake clock, held keys, a virtual
+// controller, scripted answers for every screen that waits for input), and the
+// whole game state is checked after every frame. Everything random comes from the
+// pair's seed, so a failure replays exactly with the command it prints.
 //
 // Environment (read only here):
 //   GLOTOVOR_SOAK_FOTOGRAMAS  frames per level and mode (default: the CI amount)
 //   GLOTOVOR_SOAK_SEMILLA     base seed (default 1)
-//   GLOTOVOR_SOAK_PAR         only this pair, e.g. "arcade:37" or "solitario:5"
+//   GLOTOVOR_SOAK_PAR         only this pair, e.g. "arcade:37" or "solitario:7"
 #include "audio/musica.h"
+#include "core/aritmetica.h"
 #include "core/arranque.h"
 #include "core/estado_global.h"
 #include "core/operaciones.h"
@@ -29,6 +31,7 @@
 #endif
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -50,7 +53,7 @@ constexpr bool ZUMBIDO_DEL_DRON_REPARADO = true;
 constexpr int FOTOGRAMAS_CI = 500;
 constexpr int NIVEL_MAXIMO = 60;
 constexpr int VOLTEOS_MAXIMOS_POR_FOTOGRAMA = 20000;  // more means a screen waits for ever
-constexpr Uint64 MARGEN_SONIDO_MS = 5000;              // the mixer thread may lag behind
+constexpr int NIVELES_POR_BLOQUE = 5;                  // levels of one mode in one ctest entry
 
 const char* nombre_modo(ModoJuego m) { return m == MODO_ARCADE ? "arcade" : "solitario"; }
 
@@ -116,18 +119,31 @@ SDL_Event eje(Uint8 cual, Sint16 valor) {
     return e;
 }
 
+// The mixer's own clock: the bytes of sound it has mixed, counted on its thread
+// after each buffer, once every channel has moved on by that buffer. However far a
+// loaded machine holds the mixer back, this clock is held back with it.
+std::atomic<uint64_t> bytes_mezclados{0};
+void contar_mezcla(void*, Uint8*, int bytes) {
+    bytes_mezclados.fetch_add(static_cast<uint64_t>(bytes), std::memory_order_release);
+}
+
 // Every effect the game started, to tell which busy channels it can explain: a
-// looped play for as long as the run lasts, a single play for its length plus a
-// margin of real time (the mixer runs on its own thread in real time).
+// looped play for as long as the run lasts, a single play until the mixer has
+// mixed, after the call, its length as many times as it was asked to play (the
+// chunks are in the device's format, so the bytes compare as they are).
 class LibroDeSonidos {
 public:
     LibroDeSonidos() {
+        Mix_SetPostMix(contar_mezcla, nullptr);
         costuras().al_sonar = [this](const Sonido& s, int bucles) {
             if (bucles < 0) bucles_[s.chunk()] += 1;
-            else sueltos_[s.chunk()].push_back({SDL_GetTicks64(), bucles + 1});
+            else sueltos_[s.chunk()].push_back({bytes_mezclados.load(std::memory_order_acquire), bucles + 1});
         };
     }
-    ~LibroDeSonidos() { costuras().al_sonar = nullptr; }
+    ~LibroDeSonidos() {
+        costuras().al_sonar = nullptr;
+        Mix_SetPostMix(nullptr, nullptr);
+    }
     LibroDeSonidos(const LibroDeSonidos&) = delete;
     LibroDeSonidos& operator=(const LibroDeSonidos&) = delete;
     void olvidar() {
@@ -140,6 +156,8 @@ public:
         const std::vector<const Sonido*> conocidos{
             &G.sonido_swosh,  &G.sonido_pulso, &G.sonido_nemesis,     &G.sonido_comer_objeto, &G.sonido_bonus,
             &G.sonido_zumbido, &G.sonido_ping, &G.sonido_bonus_cuadri, &G.sonido_vida_extra,  &G.sonido_chispa};
+        // Read before the channels: a play over by this count is seen over below.
+        const uint64_t mezclado = bytes_mezclados.load(std::memory_order_acquire);
         std::map<const Mix_Chunk*, int> ocupados;
         const int canales = Mix_AllocateChannels(-1);
         for (int c = 0; c < canales; ++c) {
@@ -151,18 +169,16 @@ public:
             if (!conocido) return "channel " + std::to_string(c) + " plays a sound the game no longer holds";
             ocupados[chunk] += 1;
         }
-        const Uint64 ahora = SDL_GetTicks64();
         for (const auto& [chunk, n] : ocupados) {
             int explicados = 0;
             if (auto b = bucles_.find(chunk); b != bucles_.end()) explicados += b->second;
             if (auto s = sueltos_.find(chunk); s != sueltos_.end()) {
-                const Uint64 largo_ms = static_cast<Uint64>(chunk->alen) / 4u * 1000u / 44100u;
                 for (const auto& [inicio, veces] : s->second)
-                    if (inicio + largo_ms * static_cast<Uint64>(veces) + MARGEN_SONIDO_MS >= ahora) ++explicados;
+                    if (inicio + uint64_t{chunk->alen} * static_cast<uint64_t>(veces) > mezclado) ++explicados;
             }
             if (n > explicados)
                 return std::to_string(n) + " busy channels play a sound started " + std::to_string(explicados) +
-                       " times recently or in a loop";
+                       " times in a loop or too lately to be over";
         }
         if (ZUMBIDO_DEL_DRON_REPARADO) {
             auto z = ocupados.find(G.sonido_zumbido.chunk());
@@ -174,7 +190,7 @@ public:
 
 private:
     std::map<const Mix_Chunk*, int> bucles_;
-    std::map<const Mix_Chunk*, std::vector<std::pair<Uint64, int>>> sueltos_;
+    std::map<const Mix_Chunk*, std::vector<std::pair<uint64_t, int>>> sueltos_;
 };
 
 // Answers every screen that waits for input. It is called at every display flip
@@ -440,19 +456,50 @@ void dirigir(TecladoFalso& teclado, Rumbo rumbo) {
     if (mejor) dirigir_a(teclado, mejor->centro_x(), mejor->centro_y());
 }
 
+// A solitario level's number reaches play in two places only. Its build draws
+// kinds 1 to min(14, 2 + level / 3), on the same 128 × 128 map with the same 2,000
+// attempts, no rival, bomber or drone and the green floor (world/niveles.cpp:
+// dispersion_para_nivel, generar_mapa_para_nivel; test_mundo_niveles pins them);
+// and on prime levels above 6 the hole wobbles and the floor pulses (world/hoyo.cpp,
+// render/frame.cpp). All else in play that reads the level (the rival, the drone,
+// the bomber, the music, extra lives, the level summary) is arcade's alone; the HUD
+// and the high-score table only show it. Two solitario levels that agree on both
+// play the same game but for the seed, so only the first of each is soaked: 1, 3,
+// 6, 7, 9, 11, 12, 13 … 33, 36, 37 (22 of 60; from 36 on the kinds stop at 14).
+// CadaNivelOmitidoSeConstruyeComoElSuyo checks that each level left out builds
+// exactly as the one soaked for it. Every arcade level makes 150 more attempts than
+// the one before: all 60 are soaked.
+struct JuegoDeSolitario {
+    int64_t tipo_maximo;
+    bool radiante;
+    bool operator==(const JuegoDeSolitario&) const = default;
+};
+
+JuegoDeSolitario juego_de_solitario(int nivel) {
+    return {std::min<int64_t>(14, 2 + div_piso(nivel, 3)), es_primo(nivel) && nivel > 6};
+}
+
+// The solitario level soaked for `nivel`: the first one that plays the same game.
+int soak_de_solitario(int nivel) {
+    int n = 1;
+    while (!(juego_de_solitario(n) == juego_de_solitario(nivel))) ++n;
+    return n;
+}
+
 struct Bloque {
     ModoJuego modo;
-    int desde, hasta;
+    std::vector<int> niveles;
 };
 
 void PrintTo(const Bloque& b, std::ostream* o) {
-    *o << nombre_modo(b.modo) << " levels " << b.desde << " to " << b.hasta;
+    *o << nombre_modo(b.modo) << " levels";
+    for (int n : b.niveles) *o << ' ' << n;
 }
 
 std::string nombre_bloque(const ::testing::TestParamInfo<Bloque>& info) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%s_%02d_%02d", nombre_modo(info.param.modo), info.param.desde,
-                  info.param.hasta);
+    std::snprintf(buf, sizeof buf, "%s_%02d_%02d", nombre_modo(info.param.modo), info.param.niveles.front(),
+                  info.param.niveles.back());
     return buf;
 }
 
@@ -650,6 +697,7 @@ public:
                     "cleared\n",
                     nombre_modo(modo), nivel, jugados, cuenta.pausas, cuenta.menus, cuenta.vidas_perdidas,
                     cuenta.fines, cuenta.niveles);
+        std::fflush(stdout);  // seen even if the entry is stopped for its time
         return huellas;
     }
 
@@ -669,7 +717,7 @@ TEST_P(Soak, CadaNivelAguantaJuegoAlAzar) {
     const Bloque b = GetParam();
     const int fotogramas = static_cast<int>(entero_del_entorno("GLOTOVOR_SOAK_FOTOGRAMAS", FOTOGRAMAS_CI));
     const auto semilla = static_cast<uint64_t>(entero_del_entorno("GLOTOVOR_SOAK_SEMILLA", 1));
-    for (int nivel = b.desde; nivel <= b.hasta; ++nivel) {
+    for (int nivel : b.niveles) {
         if (!par_elegido(b.modo, nivel)) continue;
         jugar_par(b.modo, nivel, semilla, fotogramas);
     }
@@ -677,11 +725,46 @@ TEST_P(Soak, CadaNivelAguantaJuegoAlAzar) {
 
 std::vector<Bloque> bloques() {
     std::vector<Bloque> v;
-    for (ModoJuego m : {MODO_SOLITARIO, MODO_ARCADE})
-        for (int d = 1; d <= NIVEL_MAXIMO; d += 10) v.push_back({m, d, d + 9});
+    for (ModoJuego m : {MODO_SOLITARIO, MODO_ARCADE}) {
+        std::vector<int> niveles;
+        for (int n = 1; n <= NIVEL_MAXIMO; ++n)
+            if (m == MODO_ARCADE || soak_de_solitario(n) == n) niveles.push_back(n);
+        for (size_t i = 0; i < niveles.size(); i += NIVELES_POR_BLOQUE) {
+            const size_t fin = std::min(niveles.size(), i + NIVELES_POR_BLOQUE);
+            v.push_back({m, std::vector<int>(niveles.begin() + static_cast<std::ptrdiff_t>(i),
+                                             niveles.begin() + static_cast<std::ptrdiff_t>(fin))});
+        }
+    }
     return v;
 }
 INSTANTIATE_TEST_SUITE_P(Niveles, Soak, ::testing::ValuesIn(bloques()), nombre_bloque);
+
+// Each solitario level left out builds as the level soaked for it: from the same
+// seed, the same objects of the same kinds at the same places.
+TEST_F(Soak, CadaNivelOmitidoSeConstruyeComoElSuyo) {
+    if (std::getenv("GLOTOVOR_SOAK_PAR")) GTEST_SKIP() << "a single pair was asked for";
+    G.modo_juego = MODO_SOLITARIO;
+    const auto construir = [](int nivel) {
+        azar().sembrar(11);
+        generar_mapa_para_nivel(nivel);
+        std::ostringstream o;
+        o << G.MAPW << 'x' << G.MAPH;
+        for (const auto& e : G.ENTIDADES) o << ' ' << e->id << '@' << e->x << ',' << e->y;
+        return o.str();
+    };
+    std::map<int, std::string> construidos;
+    int omitidos = 0;
+    for (int n = 1; n <= NIVEL_MAXIMO; ++n) {
+        const int suyo = soak_de_solitario(n);
+        if (suyo == n) {
+            construidos[n] = construir(n);
+            continue;
+        }
+        ++omitidos;
+        EXPECT_EQ(construir(n), construidos.at(suyo)) << "solitario level " << n << " is soaked as level " << suyo;
+    }
+    EXPECT_EQ(omitidos, 38);
+}
 
 // The same seed plays the same game: a level with a rival, a bomber and a drone.
 TEST_F(Soak, LaMismaSemillaJuegaLoMismo) {
