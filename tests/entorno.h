@@ -4,6 +4,7 @@
 // game-state record, seeded randomness and, on request, a display.
 #include "core/estado_global.h"
 #include "platform/costuras.h"
+#include "tests/sonidos_prueba.h"
 
 #include <gtest/gtest.h>
 
