@@ -23,7 +23,8 @@ inline void dar_sonidos_de_prueba() {
 
 // Every effect started while it lives, in order: which one, how it loops, and
 // when. Tests compare the addresses with the fields of G (`&G.sonido_ping`) to see
-// which event played which sound. Loops started under it end with it.
+// which event played which sound. Every effect channel stops with it, so loops
+// started under it end there.
 class RegistroSonidos {
 public:
     struct Toque {

@@ -215,7 +215,9 @@ TEST_F(Sonidos, ArranqueLlenaCadaCampoConSuEfecto) {
     for (const Caso& c : casos) {
         ASSERT_FALSE(c.sonido.vacio()) << c.campo;
         EXPECT_EQ(frames(c.sonido), c.frames) << c.campo;
-        if (c.determinista) EXPECT_TRUE(c.sonido.muestras() == c.determinista().muestras()) << c.campo;
+        if (c.determinista) {
+            EXPECT_TRUE(c.sonido.muestras() == c.determinista().muestras()) << c.campo;
+        }
     }
     EXPECT_LE(pico(G.sonido_swosh), 16383);
     EXPECT_LE(pico(G.sonido_pulso), 16383);
@@ -245,7 +247,9 @@ TEST_F(Sonidos, ChirridosDanLasMuestrasCalculadasAMano) {
     for (const Caso& c : casos) {
         Sonido s = c.generar();
         for (auto [k, valor] : c.muestras) EXPECT_EQ(muestra(s, k), valor) << c.nombre << " sample " << k;
-        if (c.pico != 0) EXPECT_EQ(pico(s), c.pico) << c.nombre;
+        if (c.pico != 0) {
+            EXPECT_EQ(pico(s), c.pico) << c.nombre;
+        }
     }
 }
 
@@ -288,11 +292,11 @@ TEST_F(Sonidos, DosSwoshSeguidosSuenanDistinto) {
 
 TEST_F(Sonidos, SwoshEsRuidoQueDecaeDesdeMediaEscala) {
     // Noise in [−1, 1) × 0.5 × 32767 = 16383.5 under e^(−8t), t = k / 44,100. In a
-    // window of 200 frames no sample passes the envelope at its first frame, and
+    // stretch of 200 frames no sample passes the envelope at its first frame, and
     // for every seed some sample passes 0.8 of it at its last frame on each side
     // (the chance that 200 draws all stay inside ±0.8 on one side is 0.9^200).
-    struct Ventana { size_t desde; int techo, suelo; };
-    const Ventana ventanas[] = {
+    struct Tramo { size_t desde; int techo, suelo; };
+    const Tramo tramos[] = {
         {0, 16383, 12642},    // t 0 … 0.004512: e^0 = 1; 0.8 × 16383.5 × e^(−0.0361) = 12642
         {3969, 7974, 6153},   // t 0.09 … 0.094512: 16383.5 × e^(−0.72) = 7974.7; × e^(−0.7561) × 0.8 = 6153.6
         {7738, 4025, 3105},   // t 0.175465 … 0.179977: 16383.5 × e^(−1.4037) = 4025.1; × 0.2370 × 0.8 = 3105.9
@@ -300,7 +304,7 @@ TEST_F(Sonidos, SwoshEsRuidoQueDecaeDesdeMediaEscala) {
     for (int semilla = 1; semilla <= 8; ++semilla) {
         azar_sonido().sembrar(static_cast<uint64_t>(semilla));
         const Sonido s = generar_swosh();
-        for (const Ventana& v : ventanas) {
+        for (const Tramo& v : tramos) {
             int menor = 0, mayor = 0;
             for (size_t k = v.desde; k < v.desde + 200; ++k) {
                 ASSERT_LE(std::abs(muestra(s, k)), v.techo) << "seed " << semilla << " frame " << k;
