@@ -331,12 +331,12 @@ TEST_F(Sonidos, NemesisEsUnTonoQueCaeConUnPocoDeRuido) {
     // sign whatever the noise: each band is the tone ± the noise's reach.
     struct Banda { size_t k; int desde, hasta; };
     const Banda bandas[] = {
-        // t 0.0031295: 0.249967 turns, sin 1.0000; e^(−6t) 0.981399: 25726.0 ± 3858.9
+        // t 0.0031295: 0.249965 turns, sin 1.0000; e^(−6t) 0.981398: 25726.0 ± 3858.9
         {138, 21867, 29584},
-        // t 0.0094110: 0.749306 turns, sin −0.99999; e^(−6t) 0.945101: −24774.2 ± 3716.2
+        // t 0.0094110: 0.749341 turns, sin −0.99999; e^(−6t) 0.945098: −24774.2 ± 3716.2
         {415, -28490, -21058},
         // t 0.3338538, near the end where the tone has slowed to 53 Hz: 22.2500
-        // turns, sin 1.0000; e^(−6t) 0.134889: 3536.6 ± 530.5
+        // turns, sin 1.0000; e^(−6t) 0.134913: 3536.6 ± 530.5
         {14722, 3006, 4067},
     };
     int mayor_inicio = 0;
