@@ -58,16 +58,6 @@ TecladoFalso::~TecladoFalso() {
 
 void TecladoFalso::soltar_todo() { std::fill(std::begin(estado_), std::end(estado_), Uint8{0}); }
 
-RegistroSonidos::RegistroSonidos() {
-    costuras().al_sonar = [this](const Sonido& s, int) { sonados_.push_back(&s); };
-}
-
-RegistroSonidos::~RegistroSonidos() { costuras().al_sonar = nullptr; }
-
-int RegistroSonidos::veces(const Sonido& s) const {
-    return static_cast<int>(std::count(sonados_.begin(), sonados_.end(), &s));
-}
-
 Azar::Azar() : motor_(std::random_device{}()) {}
 
 int64_t Azar::entero(int64_t a, int64_t b) {

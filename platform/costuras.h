@@ -78,21 +78,6 @@ private:
     std::map<SDL_Keycode, SDL_Scancode> rotulos_;
 };
 
-// Every effect played while it lives, in order: tests compare the addresses with
-// the fields of G (`&G.sonido_ping`) to see which event played which sound.
-class RegistroSonidos {
-public:
-    RegistroSonidos();
-    ~RegistroSonidos();
-    RegistroSonidos(const RegistroSonidos&) = delete;
-    RegistroSonidos& operator=(const RegistroSonidos&) = delete;
-    const std::vector<const Sonido*>& sonados() const { return sonados_; }
-    int veces(const Sonido& s) const;
-    void olvidar() { sonados_.clear(); }
-private:
-    std::vector<const Sonido*> sonados_;
-};
-
 // A source of random numbers. The game's two sources (play and looks, and the
 // noise of the sound recipes) start unseeded; tests seed them.
 class Azar {

@@ -6,6 +6,7 @@
 #include "core/estado_global.h"
 #include "platform/costuras.h"
 #include "platform/dibujo.h"
+#include "tests/sonidos_prueba.h"
 
 #include <gtest/gtest.h>
 

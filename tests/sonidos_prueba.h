@@ -21,8 +21,11 @@ inline void dar_sonidos_de_prueba() {
         *s = Sonido::desde_muestras(std::vector<int16_t>(2 * frames++, 0));
 }
 
-// Every effect started while it lives: which one, how it loops, and when.
-class OidoDePrueba {
+// Every effect started while it lives, in order: which one, how it loops, and
+// when. Tests compare the addresses with the fields of G (`&G.sonido_ping`) to see
+// which event played which sound. Every effect channel stops with it, so loops
+// started under it end there.
+class RegistroSonidos {
 public:
     struct Toque {
         const Sonido* sonido;  // may be gone by the time it is read: a screen's own effect
@@ -30,31 +33,35 @@ public:
         int bucles;
         int64_t ms;
     };
-    OidoDePrueba() {
+    RegistroSonidos() {
         costuras().al_sonar = [this](const Sonido& s, int bucles) {
             toques_.push_back({&s, s.muestras().size() / 2, bucles, ticks_ms()});
         };
     }
-    ~OidoDePrueba() {
+    ~RegistroSonidos() {
         costuras().al_sonar = nullptr;
-        Mix_HaltChannel(-1);  // loops started by the test end with it
+        Mix_HaltChannel(-1);
     }
-    OidoDePrueba(const OidoDePrueba&) = delete;
-    OidoDePrueba& operator=(const OidoDePrueba&) = delete;
+    RegistroSonidos(const RegistroSonidos&) = delete;
+    RegistroSonidos& operator=(const RegistroSonidos&) = delete;
 
     const std::vector<Toque>& toques() const { return toques_; }
-    int veces(const Sonido& s) const {
-        return static_cast<int>(std::count_if(toques_.begin(), toques_.end(),
-                                              [&](const Toque& t) { return t.sonido == &s; }));
-    }
     // The effects played, in order, as field addresses.
-    std::vector<const Sonido*> orden() const {
+    std::vector<const Sonido*> sonados() const {
         std::vector<const Sonido*> v;
         for (const Toque& t : toques_) v.push_back(t.sonido);
         return v;
+    }
+    std::vector<const Sonido*> orden() const { return sonados(); }  // the same list, by its older name
+    int veces(const Sonido& s) const {
+        return static_cast<int>(std::count_if(toques_.begin(), toques_.end(),
+                                              [&](const Toque& t) { return t.sonido == &s; }));
     }
     void olvidar() { toques_.clear(); }
 
 private:
     std::vector<Toque> toques_;
 };
+
+// The record's older name, still used by some tests.
+using OidoDePrueba = RegistroSonidos;

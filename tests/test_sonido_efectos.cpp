@@ -1,16 +1,21 @@
 // The computed sound effects: the common recipe, the five deterministic
-// generators and the four noise recipes.
+// generators, the four noise recipes, and the ten fields start-up fills with them.
+//
+// The noise recipes draw from the sound's own random source, so their samples are
+// never predicted draw by draw. What holds for every seed is checked over several
+// seeds instead: bounds worked out from the recipe, the noise reaching close to
+// them, and averages over seeds where the noise cancels and the tone is left.
 #include "audio/efectos.h"
 #include "audio/receta.h"
-#include "core/aritmetica.h"
+#include "core/arranque.h"
 #include "tests/entorno.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -27,15 +32,22 @@ int pico(const Sonido& s) {
     return m;
 }
 
-// The same draws the generators make, from the seeded noise source.
-std::vector<double> ruido_sembrado(uint64_t semilla, size_t n, double bajo, double alto) {
-    azar_sonido().sembrar(semilla);
-    std::vector<double> r(n);
-    for (double& v : r) v = azar_sonido().real(bajo, alto);
-    return r;
+// The largest step between two neighbouring frames.
+int mayor_salto(const Sonido& s) {
+    int m = 0;
+    for (size_t k = 1; k < frames(s); ++k) m = std::max(m, std::abs(muestra(s, k) - muestra(s, k - 1)));
+    return m;
 }
 
-constexpr double PI = std::numbers::pi;
+// One sound per seed 1 … n of the sound source.
+std::vector<Sonido> por_semillas(int n, const std::function<Sonido()>& generar) {
+    std::vector<Sonido> v;
+    for (int semilla = 1; semilla <= n; ++semilla) {
+        azar_sonido().sembrar(static_cast<uint64_t>(semilla));
+        v.push_back(generar());
+    }
+    return v;
+}
 
 class Sonidos : public PruebaConEstado {};
 
@@ -48,6 +60,18 @@ TEST(RecetaSonido, CuentaDeMuestrasCortaHaciaCero) {
     for (Caso c : {Caso{0.1, 4410}, Caso{0.12, 5292}, Caso{0.15, 6615}, Caso{0.18, 7938},
                    Caso{0.25, 11025}, Caso{0.3, 13230}, Caso{0.35, 15434}})
         EXPECT_EQ(muestras_para(c.duracion), c.n) << c.duracion << " s";
+}
+
+TEST(RecetaSonido, TiemposEnLosTamanosMenores) {
+    struct Caso { int n; bool final_; std::vector<double> t; };
+    const Caso casos[] = {
+        {0, false, {}}, {0, true, {}}, {-3, false, {}}, {-3, true, {}},
+        {1, false, {0.0}}, {1, true, {0.0}},
+        {2, false, {0.0, 0.25}},  // step 0.5 / 2
+        {2, true, {0.0, 0.5}},    // the start and the duration itself
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(tiempos(c.n, 0.5, c.final_), c.t) << c.n << (c.final_ ? " with end" : "");
 }
 
 TEST(RecetaSonido, TiemposSinFinalSonMultiplosDelPaso) {
@@ -112,19 +136,27 @@ TEST(RecetaSonido, MediaMovilSeDesvaneceEnLosExtremos) {
 }
 
 TEST_F(Sonidos, RuidoSaleDeSuPropiaFuenteDentroDelRango) {
+    struct Caso { int n; size_t largo; };
+    for (Caso c : {Caso{-1, 0}, Caso{0, 0}, Caso{1, 1}, Caso{2, 2}})
+        EXPECT_EQ(ruido(c.n, -1, 1).size(), c.largo) << c.n;
+
+    // 5,000 draws fill [−0.3, 0.3): each end is within 0.01 of some draw.
     const uint64_t siguiente_general = [] { Azar copia = azar(); return copia.motor()(); }();
     const std::vector<double> r = ruido(5000, -0.3, 0.3);
-    for (double v : r) {
-        ASSERT_GE(v, -0.3);
-        ASSERT_LT(v, 0.3);
-    }
+    const auto [menor, mayor] = std::minmax_element(r.begin(), r.end());
+    EXPECT_GE(*menor, -0.3);
+    EXPECT_LT(*menor, -0.29);
+    EXPECT_LT(*mayor, 0.3);
+    EXPECT_GT(*mayor, 0.29);
     EXPECT_EQ(azar().motor()(), siguiente_general) << "the general source must not move";
 
+    // The sound source alone decides: the same seed gives the same noise whatever
+    // the general source holds.
     azar_sonido().sembrar(5);
     const std::vector<double> a = ruido(3, -1, 1);
+    azar().sembrar(99);
     azar_sonido().sembrar(5);
-    EXPECT_EQ(azar_sonido().real(-1, 1), a[0]);
-    EXPECT_EQ(azar_sonido().real(-1, 1), a[1]);
+    EXPECT_EQ(ruido(3, -1, 1), a);
 }
 
 // --- every effect -----------------------------------------------------------
@@ -157,6 +189,41 @@ TEST_F(Sonidos, CadaEfectoTieneSuLargoYCanalesIguales) {
     }
 }
 
+TEST_F(Sonidos, ArranqueLlenaCadaCampoConSuEfecto) {
+    // The five deterministic fields hold exactly their generator's sound (its
+    // samples are pinned below); the noise fields are known by their length, and
+    // the two swooshes by their half-scale peak among the 7,938-frame sounds.
+    generar_sonidos();
+    struct Caso {
+        const char* campo;
+        const Sonido& sonido;
+        size_t frames;
+        Sonido (*determinista)();
+    };
+    const Caso casos[] = {
+        {"sonido_swosh", G.sonido_swosh, 7938, nullptr},
+        {"sonido_pulso", G.sonido_pulso, 7938, nullptr},
+        {"sonido_nemesis", G.sonido_nemesis, 15434, nullptr},
+        {"sonido_comer_objeto", G.sonido_comer_objeto, 11025, nullptr},
+        {"sonido_bonus", G.sonido_bonus, 7938, generar_sonido_bonus},
+        {"sonido_zumbido", G.sonido_zumbido, 13230, nullptr},
+        {"sonido_ping", G.sonido_ping, 5292, generar_sonido_ping},
+        {"sonido_bonus_cuadri", G.sonido_bonus_cuadri, 7938, generar_sonido_bonus_cuadricoptero},
+        {"sonido_vida_extra", G.sonido_vida_extra, 7938, generar_sonido_vida_extra},
+        {"sonido_chispa", G.sonido_chispa, 4410, generar_sonido_chispa},
+    };
+    for (const Caso& c : casos) {
+        ASSERT_FALSE(c.sonido.vacio()) << c.campo;
+        EXPECT_EQ(frames(c.sonido), c.frames) << c.campo;
+        if (c.determinista) {
+            EXPECT_TRUE(c.sonido.muestras() == c.determinista().muestras()) << c.campo;
+        }
+    }
+    EXPECT_LE(pico(G.sonido_swosh), 16383);
+    EXPECT_LE(pico(G.sonido_pulso), 16383);
+    EXPECT_NE(G.sonido_swosh.muestras(), G.sonido_pulso.muestras()) << "each swoosh draws its own noise";
+}
+
 // --- the deterministic chirps and the spark ---------------------------------
 
 TEST_F(Sonidos, ChirridosDanLasMuestrasCalculadasAMano) {
@@ -164,35 +231,26 @@ TEST_F(Sonidos, ChirridosDanLasMuestrasCalculadasAMano) {
         std::string nombre;
         std::function<Sonido()> generar;
         std::vector<std::pair<size_t, int>> muestras;  // (index, value)
+        int pico;  // the loudest sample anywhere, 0 when not pinned
     };
     const std::vector<Caso> casos = {
-        {"ping", generar_sonido_ping, {{0, 0}, {1, 4189}, {2, 8309}, {3, 12291}, {4, 16070}, {12, 32696}}},
-        {"bonus", generar_sonido_bonus, {{0, 0}, {1, 2797}, {2, 5574}, {3, 8309}, {1000, -27746}, {7937, -5579}}},
+        {"ping", generar_sonido_ping, {{0, 0}, {1, 4189}, {2, 8309}, {3, 12291}, {4, 16070}, {12, 32696}}, 32696},
+        {"bonus", generar_sonido_bonus, {{0, 0}, {1, 2797}, {2, 5574}, {3, 8309}, {1000, -27746}, {7937, -5579}}, 0},
         {"bonus_cuadricoptero", generar_sonido_bonus_cuadricoptero,
-         {{0, 0}, {1, 3262}, {2, 6491}, {3, 9656}, {1000, 21829}}},
-        {"vida_extra", generar_sonido_vida_extra, {{0, 0}, {1, 2992}, {2, 5954}, {3, 8856}, {16, 29999}, {1000, 20021}}},
-        {"chispa", generar_sonido_chispa, {{0, 0}, {1, 9209}, {2, 17669}, {3, 24699}, {2000, -16190}, {4409, 0}}},
+         {{0, 0}, {1, 3262}, {2, 6491}, {3, 9656}, {1000, 21829}}, 0},
+        // Peak-normalised to just under 1, then scaled by 30000: 29999 at the top.
+        {"vida_extra", generar_sonido_vida_extra,
+         {{0, 0}, {1, 2992}, {2, 5954}, {3, 8856}, {16, 29999}, {1000, 20021}}, 29999},
+        // The last sample lands on a whole turn: silence.
+        {"chispa", generar_sonido_chispa, {{0, 0}, {1, 9209}, {2, 17669}, {3, 24699}, {2000, -16190}, {4409, 0}}, 0},
     };
     for (const Caso& c : casos) {
         Sonido s = c.generar();
         for (auto [k, valor] : c.muestras) EXPECT_EQ(muestra(s, k), valor) << c.nombre << " sample " << k;
+        if (c.pico != 0) {
+            EXPECT_EQ(pico(s), c.pico) << c.nombre;
+        }
     }
-}
-
-TEST_F(Sonidos, PicoDelPingYDeLaVidaExtra) {
-    EXPECT_EQ(pico(generar_sonido_ping()), 32696);
-
-    // Peak-normalised to just under 1, then scaled by 30000: 29999 at the top.
-    Sonido vida = generar_sonido_vida_extra();
-    EXPECT_EQ(pico(vida), 29999);
-    EXPECT_EQ(muestra(vida, 16), 29999);
-}
-
-TEST_F(Sonidos, LaChispaAcabaEnSilencio) {
-    Sonido s = generar_sonido_chispa();
-    ASSERT_EQ(frames(s), 4410u);
-    EXPECT_EQ(s.muestras()[2 * 4409], 0);
-    EXPECT_EQ(s.muestras()[2 * 4409 + 1], 0);
 }
 
 TEST_F(Sonidos, LosDeterministasSeRepitenIgualesYNoGastanRuido) {
@@ -204,27 +262,6 @@ TEST_F(Sonidos, LosDeterministasSeRepitenIgualesYNoGastanRuido) {
 }
 
 // --- the noise recipes --------------------------------------------------------
-
-TEST_F(Sonidos, SwoshEsRuidoQueDecaeConSuVolumen) {
-    const std::vector<double> r = ruido_sembrado(42, 7938, -1, 1);
-    azar_sonido().sembrar(42);
-    azar().sembrar(1);  // the general source plays no part
-    Sonido s = generar_swosh();
-
-    const double paso = 0.18 / 7938;
-    for (size_t k : {size_t{0}, size_t{1}, size_t{4000}, size_t{7937}}) {
-        const double t = static_cast<double>(k) * paso;
-        const int esperado = static_cast<int>(truncar(r[k] * std::exp(-t * 8) * 0.5 * 32767));
-        EXPECT_EQ(muestra(s, k), esperado) << "sample " << k;
-    }
-    EXPECT_EQ(muestra(s, 0), static_cast<int>(truncar(r[0] * 0.5 * 32767)));
-    EXPECT_LE(pico(s), 32767 / 2);
-
-    // volumen scales the wave itself.
-    azar_sonido().sembrar(42);
-    Sonido fuerte = generar_swosh(180, 1.0);
-    EXPECT_EQ(muestra(fuerte, 0), static_cast<int>(truncar(r[0] * 32767)));
-}
 
 TEST_F(Sonidos, RuidoSembradoSeRepiteYOtraSemillaCambia) {
     for (auto generar : std::vector<std::function<Sonido()>>{[] { return generar_swosh(); }, generar_sonido_nemesis,
@@ -248,66 +285,132 @@ TEST_F(Sonidos, DosSwoshSeguidosSuenanDistinto) {
     Sonido pulso = generar_swosh();
     ASSERT_EQ(swosh.muestras().size(), pulso.muestras().size());
     EXPECT_NE(swosh.muestras(), pulso.muestras());
-    EXPECT_LE(pico(swosh), 32767 / 2);
-    EXPECT_LE(pico(pulso), 32767 / 2);
 
     EXPECT_NE(generar_sonido_nemesis().muestras(), generar_sonido_nemesis().muestras());
     EXPECT_NE(generar_sonido_zumbido().muestras(), generar_sonido_zumbido().muestras());
 }
 
-TEST_F(Sonidos, NemesisEmpiezaSoloConRuidoYCaeDeTono) {
-    const std::vector<double> r = ruido_sembrado(3, 15434, -0.3, 0.3);
-    azar_sonido().sembrar(3);
-    Sonido s = generar_sonido_nemesis();
-    ASSERT_EQ(frames(s), 15434u);
+TEST_F(Sonidos, SwoshEsRuidoQueDecaeDesdeMediaEscala) {
+    // Noise in [−1, 1) × 0.5 × 32767 = 16383.5 under e^(−8t), t = k / 44,100. In a
+    // stretch of 200 frames no sample passes the envelope at its first frame, and
+    // for every seed some sample passes 0.8 of it at its last frame on each side
+    // (the chance that 200 draws all stay inside ±0.8 on one side is 0.9^200).
+    struct Tramo { size_t desde; int techo, suelo; };
+    const Tramo tramos[] = {
+        {0, 16383, 12642},    // t 0 … 0.004512: e^0 = 1; 0.8 × 16383.5 × e^(−0.0361) = 12642
+        {3969, 7974, 6153},   // t 0.09 … 0.094512: 16383.5 × e^(−0.72) = 7974.7; × e^(−0.7561) × 0.8 = 6153.6
+        {7738, 4025, 3105},   // t 0.175465 … 0.179977: 16383.5 × e^(−1.4037) = 4025.1; × 0.2370 × 0.8 = 3105.9
+    };
+    for (int semilla = 1; semilla <= 8; ++semilla) {
+        azar_sonido().sembrar(static_cast<uint64_t>(semilla));
+        const Sonido s = generar_swosh();
+        for (const Tramo& v : tramos) {
+            int menor = 0, mayor = 0;
+            for (size_t k = v.desde; k < v.desde + 200; ++k) {
+                ASSERT_LE(std::abs(muestra(s, k)), v.techo) << "seed " << semilla << " frame " << k;
+                menor = std::min(menor, muestra(s, k));
+                mayor = std::max(mayor, muestra(s, k));
+            }
+            EXPECT_GE(mayor, v.suelo) << "seed " << semilla << " from frame " << v.desde;
+            EXPECT_LE(menor, -v.suelo) << "seed " << semilla << " from frame " << v.desde;
+        }
 
-    // Time 0: the tone is silent, the envelope is 1.
-    EXPECT_EQ(muestra(s, 0), static_cast<int>(truncar(r[0] * 0.4 * 32767)));
-    EXPECT_LE(std::abs(muestra(s, 0)), 0.12 * 32767);
-
-    const size_t k = 5000;
-    const double t = static_cast<double>(k) * (0.35 / 15434);
-    const double base = std::sin(2 * PI * (80 - 40 * t) * t);
-    EXPECT_EQ(muestra(s, k), static_cast<int>(truncar((base * 0.8 + r[k] * 0.4) * std::exp(-t * 6) * 32767)));
-    EXPECT_LE(pico(s), 0.92 * 32767);
+        // volumen scales the wave before the cut: at full volume each sample is
+        // twice the half-volume one, give or take what the cut takes off.
+        azar_sonido().sembrar(static_cast<uint64_t>(semilla));
+        const Sonido fuerte = generar_swosh(180, 1.0);
+        ASSERT_EQ(frames(fuerte), frames(s));
+        for (size_t k = 0; k < frames(s); ++k)
+            ASSERT_LE(std::abs(muestra(fuerte, k) - 2 * muestra(s, k)), 1) << "seed " << semilla << " frame " << k;
+    }
 }
 
-TEST_F(Sonidos, ComerObjetoEmpiezaConRuidoPromediado) {
-    const std::vector<double> r = ruido_sembrado(11, 11025, -1, 1);
-    azar_sonido().sembrar(11);
-    Sonido s = generar_sonido_comer_objeto();
-    ASSERT_EQ(frames(s), 11025u);
-
-    // Output 0 averages only the first 100 noise values, at weight 1/200.
-    double suma = 0;
-    for (size_t m = 0; m < 100; ++m) suma += r[m] * (1.0 / 200);
-    EXPECT_NEAR(muestra(s, 0), suma * 0.6 * 0.7 * 32767, 1.0);
-
-    // The last output holds 101 values: k − 100 … k.
-    const size_t k = 11024;
-    double suma_final = 0;
-    for (size_t m = k - 100; m <= k; ++m) suma_final += r[m] * (1.0 / 200);
-    const double t = static_cast<double>(k) * (0.25 / 11025);
-    const double barrido = std::sin(2 * PI * (200 - 150 * t) * t) * 0.2;
-    EXPECT_NEAR(muestra(s, k), (suma_final * 0.6 * 0.7 + barrido * 0.3) * std::exp(-t * 8) * 32767, 1.0);
-    EXPECT_LE(pico(s), 0.48 * 32767);
+TEST_F(Sonidos, NemesisEsUnTonoQueCaeConUnPocoDeRuido) {
+    // (0.8 × sin(2π (80 − 40t) t) + noise in [−0.12, 0.12)) × e^(−6t) × 32767,
+    // t = k × 0.35 / 15434. At a tone crest or trough the sample keeps the tone's
+    // sign whatever the noise: each band is the tone ± the noise's reach.
+    struct Banda { size_t k; int desde, hasta; };
+    const Banda bandas[] = {
+        // t 0.0031295: 0.249965 turns, sin 1.0000; e^(−6t) 0.981398: 25726.0 ± 3858.9
+        {138, 21867, 29584},
+        // t 0.0094110: 0.749341 turns, sin −0.99999; e^(−6t) 0.945098: −24774.2 ± 3716.2
+        {415, -28490, -21058},
+        // t 0.3338538, near the end where the tone has slowed to 53 Hz: 22.2500
+        // turns, sin 1.0000; e^(−6t) 0.134913: 3536.6 ± 530.5
+        {14722, 3006, 4067},
+    };
+    int mayor_inicio = 0;
+    bool negativo = false, positivo = false;
+    for (const Sonido& s : por_semillas(64, generar_sonido_nemesis)) {
+        // Time 0: the tone is silent and the envelope 1, so only the noise sounds,
+        // within 0.12 × 32767 = 3932.04.
+        const int inicio = muestra(s, 0);
+        ASSERT_LE(std::abs(inicio), 3932);
+        mayor_inicio = std::max(mayor_inicio, std::abs(inicio));
+        negativo = negativo || inicio < 0;
+        positivo = positivo || inicio > 0;
+        for (const Banda& b : bandas) {
+            EXPECT_GE(muestra(s, b.k), b.desde) << "frame " << b.k;
+            EXPECT_LE(muestra(s, b.k), b.hasta) << "frame " << b.k;
+        }
+    }
+    // Over 64 seeds the noise reaches beyond 0.8 of its range (0.8^64 it does not)
+    // on both sides.
+    EXPECT_GE(mayor_inicio, 3145);
+    EXPECT_TRUE(negativo && positivo);
 }
 
-TEST_F(Sonidos, ZumbidoEsRuidoMuySuavizado) {
-    const std::vector<double> r = ruido_sembrado(13, 13230, -1, 1);
-    azar_sonido().sembrar(13);
-    Sonido s = generar_sonido_zumbido();
-    ASSERT_EQ(frames(s), 13230u);
-
+TEST_F(Sonidos, ComerObjetoEsRuidoSuaveSobreUnTonoQueBaja) {
+    // (0.42 × the noise averaged over 200 draws + 0.06 × sin(2π (200 − 150t) t))
+    // × e^(−8t) × 32767, t = k / 44,100.
+    const std::vector<Sonido> sonidos = por_semillas(16, generar_sonido_comer_objeto);
+    int mayor_inicio = 0;
     double suma = 0;
-    for (size_t m = 0; m < 200; ++m) suma += r[m] * (1.0 / 400);
-    EXPECT_NEAR(muestra(s, 0), suma * 0.4 * 32767, 1.0);
+    for (const Sonido& s : sonidos) {
+        // Softened: from one frame to the next the average trades one draw for
+        // another (at most 2 / 200 = 0.01), the tone moves at most 2π × 200 / 44,100
+        // = 0.0285 and the envelope 1 − e^(−8 / 44,100) = 0.00018:
+        // 32767 × (0.42 × 0.01018 + 0.06 × 0.02868) = 196.5, plus 1 for the cut.
+        EXPECT_LE(mayor_salto(s), 197);
+        // The first frame already holds noise: 100 draws at weight 1/200.
+        mayor_inicio = std::max(mayor_inicio, std::abs(muestra(s, 0)));
+        suma += muestra(s, 1645);
+    }
+    EXPECT_GE(mayor_inicio, 100) << "the noise spreads about ±400 there";
 
-    // A full window in the middle: 400 values, 200 before k.
-    const size_t k = 6000;
-    double media = 0;
-    for (size_t m = k - 200; m < k + 200; ++m) media += r[m] * (1.0 / 400);
-    const double t = static_cast<double>(k) * (0.3 / 13230);
-    EXPECT_NEAR(muestra(s, k), media * 0.4 * std::exp(-t * 2) * 32767, 1.0);
-    EXPECT_LE(pico(s), 0.4 * 32767);
+    // Averaged over the seeds the noise cancels and the tone is left. At frame
+    // 1645, t = 0.0373016: 7.25161 turns, sin 0.99995; e^(−8t) 0.741995:
+    // 0.06 × 0.741995 × 32767 = 1458.7. The noise there spreads ±417 a seed,
+    // ±104 over 16 seeds: the band is six times that.
+    const double media = suma / static_cast<double>(sonidos.size());
+    EXPECT_GE(media, 1458.7 - 625);
+    EXPECT_LE(media, 1458.7 + 625);
+}
+
+TEST_F(Sonidos, ZumbidoEsRuidoMuySuaveQueGuardaMediaFuerza) {
+    // 0.4 × the noise averaged over 400 draws × e^(−2t) × 32767, t = k / 44,100.
+    const std::vector<Sonido> sonidos = por_semillas(16, generar_sonido_zumbido);
+    int mayor_inicio = 0;
+    double cuadrados_al_principio = 0, cuadrados_al_final = 0;
+    for (const Sonido& s : sonidos) {
+        // One draw traded for another moves the average by at most 2 / 400, the
+        // envelope by 1 − e^(−2 / 44,100): 13106.8 × (0.005 + 0.000045) = 66.1, plus 1.
+        EXPECT_LE(mayor_salto(s), 67);
+        mayor_inicio = std::max(mayor_inicio, std::abs(muestra(s, 0)));
+        for (size_t k = 200; k < 4410; ++k) cuadrados_al_principio += muestra(s, k) * muestra(s, k);
+        for (size_t k = 8820; k < 13030; ++k) cuadrados_al_final += muestra(s, k) * muestra(s, k);
+    }
+    EXPECT_GE(mayor_inicio, 50) << "200 draws at weight 1/400: the first frame spreads about ±270";
+
+    // Loudness (root mean square) over the seeds. A full window of 400 draws
+    // uniform in [−1, 1) has variance 1 / (3 × 400); (0.4 × 32767)² / 1200 =
+    // 143157, times the mean of e^(−4t):
+    //   frames 200 … 4409 (t 0.004535 … 0.1): 0.81628, loudness 341.8;
+    //   frames 8820 … 13029 (t 0.2 … 0.29546): 0.37349, loudness 231.2.
+    // Neighbouring frames share most of their draws, so a seed gives about 16
+    // independent values a stretch: the bands are ±20 %, more than four times
+    // the spread over 16 seeds.
+    const double n = 16.0 * 4210;
+    EXPECT_NEAR(std::sqrt(cuadrados_al_principio / n), 341.8, 68);
+    EXPECT_NEAR(std::sqrt(cuadrados_al_final / n), 231.2, 46);
 }

@@ -8,16 +8,17 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 namespace {
 
-// Silence as a 44,100 Hz mono 16-bit WAV file, one second unless told.
-void escribir_wav_silencio(const std::string& ruta, uint32_t muestras = 44100) {
+// A 44,100 Hz mono 16-bit WAV file of `muestras` samples, one second unless told:
+// silence, or silence after a click of four samples at `chasquido`.
+void escribir_wav_silencio(const std::string& ruta, uint32_t muestras = 44100, int16_t chasquido = 0) {
     const uint32_t datos = muestras * 2;
     std::ofstream f(ruta, std::ios::binary);
     auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) f.put(static_cast<char>((v >> (8 * i)) & 0xFF)); };
@@ -34,8 +35,32 @@ void escribir_wav_silencio(const std::string& ruta, uint32_t muestras = 44100) {
     u16(16);          // bits per sample
     f.write("data", 4);
     u32(datos);
-    for (uint32_t i = 0; i < datos; ++i) f.put('\0');
+    for (uint32_t i = 0; i < muestras; ++i) u16(static_cast<uint16_t>(i < 4 ? chasquido : 0));
 }
+
+// Counts the clicks in what the mixer sends to the device: every block it mixes
+// passes through its post-mix hook, in the device format (stereo, signed 16-bit).
+class OyenteDeMezcla {
+public:
+    OyenteDeMezcla() { Mix_SetPostMix(&OyenteDeMezcla::oir, this); }
+    ~OyenteDeMezcla() { Mix_SetPostMix(nullptr, nullptr); }
+    OyenteDeMezcla(const OyenteDeMezcla&) = delete;
+    OyenteDeMezcla& operator=(const OyenteDeMezcla&) = delete;
+    int chasquidos() const { return chasquidos_.load(); }
+
+private:
+    static void oir(void* yo, Uint8* flujo, int bytes) {
+        auto* o = static_cast<OyenteDeMezcla*>(yo);
+        const auto* m = reinterpret_cast<const int16_t*>(flujo);
+        for (int k = 0; k + 1 < bytes / 2; k += 2) {  // the left sample of each frame
+            const bool alto = m[k] >= 10000;
+            if (alto && !o->alto_) ++o->chasquidos_;
+            o->alto_ = alto;
+        }
+    }
+    std::atomic<int> chasquidos_{0};
+    bool alto_ = false;  // touched by the mixer's thread alone
+};
 
 int volumen_musica() { return Mix_VolumeMusic(-1); }
 
@@ -137,37 +162,32 @@ TEST_F(PistaDeMusica, CargarOtraSustituyeYReproducirSubeElVolumen) {
 
 // --- a level's track ------------------------------------------------------------
 
-TEST_F(PistaDeMusica, PistaQueNoCargaSeInformaYLaAnteriorSigue) {
-    iniciar_pista_de_nivel(pista_a);
-    Mix_Music* anterior = G.pista.get();
-    ASSERT_TRUE(sonando());
-    Mix_VolumeMusic(40);
+TEST_F(PistaDeMusica, PistaQueNoCargaSeInformaYLaAnteriorSigueComoEstaba) {
+    for (bool pausada : {false, true}) {
+        SCOPED_TRACE(pausada ? "paused" : "playing");
+        iniciar_pista_de_nivel(pista_a);
+        Mix_Music* anterior = G.pista.get();
+        ASSERT_TRUE(sonando());
+        if (pausada) pausar_musica();
+        Mix_VolumeMusic(40);
 
-    testing::internal::CaptureStdout();
-    iniciar_pista_de_nivel("tema_que_no_esta.mp3");
-    const std::string salida = testing::internal::GetCapturedStdout();
+        testing::internal::CaptureStdout();
+        iniciar_pista_de_nivel("tema_que_no_esta.mp3");
+        const std::string salida = testing::internal::GetCapturedStdout();
 
-    const size_t fin = salida.find('\n');
-    ASSERT_NE(fin, std::string::npos) << salida;
-    EXPECT_EQ(salida.substr(0, fin), FALLO + "tema_que_no_esta.mp3");
-    const std::string segunda = salida.substr(fin + 1);
-    EXPECT_FALSE(segunda.empty() || segunda == "\n") << "the mixer's error text belongs on the second line";
-    EXPECT_EQ(segunda.back(), '\n');
-    EXPECT_EQ(segunda.find('\n'), segunda.size() - 1) << "exactly two lines";
+        const size_t fin = salida.find('\n');
+        ASSERT_NE(fin, std::string::npos) << salida;
+        EXPECT_EQ(salida.substr(0, fin), FALLO + "tema_que_no_esta.mp3");
+        const std::string segunda = salida.substr(fin + 1);
+        EXPECT_FALSE(segunda.empty() || segunda == "\n") << "the mixer's error text belongs on the second line";
+        EXPECT_EQ(segunda.back(), '\n');
+        EXPECT_EQ(segunda.find('\n'), segunda.size() - 1) << "exactly two lines";
 
-    // The stream goes on with the previous track, at its volume.
-    EXPECT_EQ(G.pista.get(), anterior);
-    EXPECT_TRUE(sonando());
-    EXPECT_EQ(volumen_musica(), 40);
-}
-
-TEST_F(PistaDeMusica, PistaQueNoCargaConservaLaPausa) {
-    iniciar_pista_de_nivel(pista_a);
-    pausar_musica();
-    testing::internal::CaptureStdout();
-    iniciar_pista_de_nivel("tema_que_no_esta.mp3");
-    testing::internal::GetCapturedStdout();
-    EXPECT_TRUE(en_pausa());
+        // The stream goes on with the previous track, as it was, at its volume.
+        EXPECT_EQ(G.pista.get(), anterior);
+        EXPECT_TRUE(pausada ? en_pausa() : sonando());
+        EXPECT_EQ(volumen_musica(), 40);
+    }
 }
 
 TEST_F(PistaDeMusica, NivelConPistaAusenteInformaConElNombreDesnudo) {
@@ -184,18 +204,31 @@ TEST_F(PistaDeMusica, NivelConPistaAusenteInformaConElNombreDesnudo) {
 }
 
 TEST_F(PistaDeMusica, LaPistaDeNivelDaVueltasSinFin) {
-    // A 50 ms track, still playing after many times its length.
+    // A 50 ms track that starts with a click. The mixer's own output is watched:
+    // each time the track starts over, its click comes through again. The track
+    // must come round eight times and still be playing. A track played once ends
+    // after its first click, and the wait ends with it; a slow machine only makes
+    // the mixer, and so the wait, slower.
     const std::string corta = "prueba_sonido_corta_" + std::to_string(getpid()) + ".wav";
-    escribir_wav_silencio(resource_path(corta), 2205);
-    iniciar_pista_de_nivel(corta);
-    SDL_Delay(400);
-    EXPECT_TRUE(sonando());
+    escribir_wav_silencio(resource_path(corta), 2205, 20000);
+    Mix_HaltChannel(-1);
+    int chasquidos = 0;
+    {
+        OyenteDeMezcla oyente;
+        iniciar_pista_de_nivel(corta);
+        const uint64_t limite = SDL_GetTicks64() + 120000;  // only a stalled mixer takes this long
+        while (oyente.chasquidos() < 8 && Mix_PlayingMusic() == 1 && SDL_GetTicks64() < limite) SDL_Delay(5);
+        chasquidos = oyente.chasquidos();
+        EXPECT_TRUE(sonando()) << "the track still plays after " << chasquidos << " rounds";
+    }
+    EXPECT_GE(chasquidos, 8);
     Mix_HaltMusic();
     G.pista.reset();
     std::remove(resource_path(corta).c_str());
 }
 
 TEST_F(PistaDeMusica, PistaNuevaSuenaAPlenoVolumenYQuitaLaPausa) {
+    ASSERT_TRUE(G.musica) << "the music switch starts on";
     iniciar_pista_de_nivel(pista_a);
     pausar_musica();
     Mix_VolumeMusic(10);
@@ -225,16 +258,8 @@ TEST_F(PistaDeMusica, ConLaMusicaApagadaLaPistaNuevaEmpiezaEnPausa) {
     EXPECT_TRUE(sonando());
 }
 
-TEST_F(PistaDeMusica, ConLaMusicaEncendidaLaPistaNuevaSuena) {
-    ASSERT_TRUE(G.musica);
-    iniciar_pista_de_nivel(pista_a);
-    EXPECT_TRUE(sonando());
-}
-
 TEST_F(PistaDeMusica, NivelConLasPistasDelJuego) {
-    const std::string nombre = nombre_pista_para_nivel(1);
-    if (!std::filesystem::exists(resource_path(nombre))) GTEST_SKIP() << nombre << " is not beside the program";
-
+    // The build lays the level tracks beside the program.
     testing::internal::CaptureStdout();
     reproducir_musica_para_nivel(1);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");

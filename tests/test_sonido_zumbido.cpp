@@ -79,8 +79,12 @@ public:  // the cases of the table drive the keys and the script
 };
 
 TEST_F(Zumbido, CadaDronSuenaEnSuCanalAVolumen03) {
+    RegistroSonidos registro;
     Cuadricoptero& d = dron_nuevo();
     EXPECT_EQ(d.zumbido, &G.sonido_zumbido);
+    ASSERT_EQ(registro.toques().size(), 1u);
+    EXPECT_EQ(registro.toques()[0].sonido, &G.sonido_zumbido);
+    EXPECT_EQ(registro.toques()[0].bucles, -1) << "it loops for as long as the drone lives";
     EXPECT_TRUE(d.zumbido_bucle.sonando());
     EXPECT_EQ(canales_con_zumbido(), 1);
     EXPECT_EQ(Mix_VolumeChunk(G.sonido_zumbido.chunk(), -1), 38);
