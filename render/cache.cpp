@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -109,10 +110,20 @@ Superficie hacer_parte_de_glifo(int radio, const SDL_Rect& parte) {
     if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
     const int64_t r = radio;
     const int64_t x0 = parte.x, x1 = int64_t{parte.x} + parte.w;
+    auto fila_de = [s](int64_t fy) {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + fy * s->pitch);
+    };
     for (int fy = 0; fy < parte.h; ++fy) {
         const int64_t py = int64_t{parte.y} + fy;
+        Uint32* fila = fila_de(fy);
+        // Rows py and 2·radio − 1 − py mirror each other: one whose mirror is made
+        // already is a copy of it.
+        const int64_t espejo = 2 * r - 1 - py - parte.y;
+        if (espejo >= 0 && espejo < fy) {
+            std::memcpy(fila, fila_de(espejo), 4 * static_cast<size_t>(parte.w));
+            continue;
+        }
         const int64_t vj = 2 * (py >= r ? py - r : r - 1 - py) + 1;
-        auto* fila = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + int64_t{fy} * s->pitch);
         // Right of the centre: columns max(x0, r) .. x1 - 1, offsets growing rightward.
         const int64_t derecha = std::max(x0, r);
         if (derecha < x1) media_fila(fila + (derecha - x0), 1, x1 - derecha, derecha - r, vj, r);
