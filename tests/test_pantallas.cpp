@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -585,13 +584,7 @@ TEST(SplashLinea, AlfaDelFundido) {
     for (const auto& [ahora, alfa] : casos) EXPECT_EQ(alfa_fundido(ahora), alfa) << ahora;
 }
 
-class Splash : public Pantallas {
-protected:
-    void SetUp() override {
-        Pantallas::SetUp();
-        if (!std::filesystem::exists(resource_path("logotipo.png"))) GTEST_SKIP() << "no logotipo.png yet";
-    }
-};
+using Splash = Pantallas;
 
 TEST_F(Splash, DuraHastaLos1900msSinLeerEventos) {
     RelojFalso reloj(10000);
