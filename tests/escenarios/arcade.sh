@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Arcade as a player hears it: the HUD has its "VIDAS" row, the level track plays
-# (SDL's disk audio driver writes what is mixed: loud, 44.1 kHz stereo), the pause
-# menu silences it and "CONTINUAR" brings it back, and M silences it.
+# (SDL's disk audio driver writes what is mixed: loud, stereo), the pause menu
+# silences it and "CONTINUAR" brings it back, and M silences it.
 source "$(dirname "$0")/comun.sh"
 JUEGO=$1
 
@@ -16,39 +16,47 @@ entrar_en arcade
 [ "$(contar_color 24x16+846+98 FFFF00)" -ge 3 ] || fallar "no lives count in the HUD"
 [ "$(contar_color 76x12+780+120 3C3C3C)" -ge 60 ] || fallar "no separator under the lives row"
 
-# Two seconds of what is heard, after half a second for a key to take effect:
-# "loud total differ" over 100 ms blocks.
+# What is heard, in blocks of 100 ms: 17,640 bytes of the stream (44.1 kHz, two
+# 16-bit samples: the format the unit tests pin for the device). Listening takes
+# as long as the machine takes to mix, never a fixed time. The first block mixed
+# from now on is left out: it may have been mixed before what is on the screen.
+BLOQUE=17640
+crecio_hasta() { [ "$(stat -c %s "$SDL_DISKAUDIOFILE")" -ge "$1" ]; }
+# The next $1 blocks: how many are loud (ALTO), of how many (TOTAL), and the
+# frames whose left and right samples differ (DIF).
 escuchar() {
-    sleep 0.5
-    local a b
-    a=$(stat -c %s "$SDL_DISKAUDIOFILE"); sleep 2; b=$(stat -c %s "$SDL_DISKAUDIOFILE")
-    sonido "$SDL_DISKAUDIOFILE" "$a" "$b"
+    local desde hasta
+    desde=$(( $(stat -c %s "$SDL_DISKAUDIOFILE") + BLOQUE ))
+    hasta=$(( desde + $1 * BLOQUE ))
+    esperar_que 120 "the audio stream stopped growing" crecio_hasta "$hasta"
+    read -r ALTO TOTAL DIF < <(sonido "$SDL_DISKAUDIOFILE" "$desde" "$hasta")
 }
-# Music: nearly every block loud, left and right apart. Silence: nearly no block
-# loud (a swallow effect is short, but one may sound).
+# Music: nearly every block of two seconds loud, left and right apart. Silence:
+# nearly no block loud (a swallow effect is short, but one may sound).
 musica() {
-    read -r alto total dif < <(escuchar)
-    [ "$total" -ge 10 ] && [ $((alto * 4)) -ge $((total * 3)) ] && [ "$dif" -gt 0 ] ||
-        fallar "$1: the track is not heard (loud $alto of $total blocks, $dif stereo frames)"
+    escuchar 20
+    [ $((ALTO * 4)) -ge $((TOTAL * 3)) ] && [ "$DIF" -gt 0 ] ||
+        fallar "$1: the track is not heard (loud $ALTO of $TOTAL blocks, $DIF stereo frames)"
 }
 silencio() {
-    read -r alto total _ < <(escuchar)
-    [ "$total" -ge 10 ] && [ $((alto * 6)) -le "$total" ] || fallar "$1: not silent (loud $alto of $total blocks)"
+    escuchar 20
+    [ $((ALTO * 6)) -le "$TOTAL" ] || fallar "$1: not silent (loud $ALTO of $TOTAL blocks)"
 }
+# Half a second with at most one loud block.
+callado() { escuchar 5; [ "$ALTO" -le 1 ]; }
+sin_pausa() { ! en_pausa; }
 
-t0=$(date +%s%N); b0=$(stat -c %s "$SDL_DISKAUDIOFILE")
 musica "level 1"
 pausar
 silencio "pause menu"
 tecla Return                   # "CONTINUAR"
+esperar_que 20 "CONTINUAR did not close the pause menu" sin_pausa
 musica "after CONTINUAR"
-mantener m
+# Play reads M as a held key once a frame, and switches on its press alone: it is
+# held until the track is no longer heard, however slow a frame.
+xdotool keydown m
+esperar_que 60 "M did not silence the track" callado
+xdotool keyup m
 silencio "music switched off with M"
-t1=$(date +%s%N); b1=$(stat -c %s "$SDL_DISKAUDIOFILE")
-
-# 44,100 frames a second of two 16-bit samples: 176,400 bytes a second (a stereo
-# 48 kHz or a mono stream would be 9 % faster or half as fast).
-tasa=$(( (b1 - b0) * 1000 / ((t1 - t0) / 1000000) ))
-[ "$tasa" -ge 150000 ] && [ "$tasa" -le 185000 ] || fallar "the audio stream grows $tasa bytes a second, not 176400"
 terminar_juego_con_exito
 echo "arcade: OK"

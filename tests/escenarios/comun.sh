@@ -23,26 +23,32 @@ trap limpiar EXIT
 
 fallar() { echo "FALLO: $*" >&2; exit 1; }
 
-# Starts Xvfb with openbox on it, on a free display. A number is drawn at random and
-# kept only once the server answers there, so that runs side by side (or X servers
-# this machine cannot see in /tmp) never share one.
+# Every tool the scenarios use: one missing fails the scenario (scripts/setup
+# installs them all), so that no check is left out unseen.
+for herramienta in Xvfb openbox xdotool import xdpyinfo xprop xkill; do
+    command -v "$herramienta" >/dev/null || fallar "$herramienta is not installed: run scripts/setup"
+done
+
+# Starts Xvfb with openbox on it. The server picks a free display itself and names
+# it once it accepts connections, so scenarios side by side never share one.
 iniciar_x() {
     local tam=$1 n
-    for _ in 1 2 3 4 5; do
-        n=$((200 + RANDOM % 800))
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 "${tam}x24" -nolisten tcp >"$DIR_TMP/xvfb.log" 2>&1 &
+    for _ in 1 2 3; do
+        : >"$DIR_TMP/pantalla"
+        Xvfb -displayfd 3 -screen 0 "${tam}x24" -nolisten tcp 3>"$DIR_TMP/pantalla" >"$DIR_TMP/xvfb.log" 2>&1 &
         PID_X=$!
-        for _ in $(seq 100); do
-            kill -0 "$PID_X" 2>/dev/null || break
-            DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && break
+        n=""
+        for _ in $(seq 600); do
+            n=$(cat "$DIR_TMP/pantalla")
+            [ -n "$n" ] || ! kill -0 "$PID_X" 2>/dev/null && break
             sleep 0.1
         done
-        if kill -0 "$PID_X" 2>/dev/null && [[ "$(DISPLAY=":$n" xdpyinfo 2>/dev/null)" =~ dimensions:\ *$tam\  ]]; then
+        if [ -n "$n" ] && kill -0 "$PID_X" 2>/dev/null; then
             export DISPLAY=":$n"
+            [[ "$(xdpyinfo)" =~ dimensions:\ *$tam\  ]] || fallar "the X server is not $tam: $(xdpyinfo | grep dimensions)"
             openbox >"$DIR_TMP/openbox.log" 2>&1 &
             PID_WM=$!
-            sleep 0.5
+            esperar_que 60 "openbox never managed the screen: $(cat "$DIR_TMP/openbox.log")" gestor_de_ventanas
             return 0
         fi
         kill "$PID_X" 2>/dev/null || true
@@ -51,6 +57,9 @@ iniciar_x() {
     done
     fallar "no X server would start: $(cat "$DIR_TMP/xvfb.log")"
 }
+
+# The window manager is up once it keeps the client list on the root window.
+gestor_de_ventanas() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q "window id"; }
 
 # Starts the game with the given audio driver; its stdout/stderr go to files
 # (SALIDA_JUEGO, when set, names where stdout goes instead; "cerrada" closes it).
@@ -132,29 +141,36 @@ esperar_ventana() {
     echo "$id"
 }
 
-# Ends the game with SIGTERM and checks that it exits with status 0 in time.
+# Ends the game with SIGTERM and checks that it exits with status 0 by itself
+# (the 30 s rule out a hang, not a slow machine).
 terminar_juego_con_exito() {
     kill -TERM "$PID_JUEGO"
-    esperar_fin "SIGTERM" 10
+    esperar_fin "SIGTERM" 30
     [ "$ESTADO" -eq 0 ] || fallar "exit status $ESTADO after SIGTERM; stderr: $(cat "$DIR_TMP/errores.txt")"
 }
 
 # Splash, then the title; `entrar_en MODO` picks "MODO SOLITARIO" or "MODO ARCADE"
-# and waits for the level-start zoom to settle. Each step waits for what the game
-# shows, so a busy machine only makes it slower.
+# and waits for play to start. Each step waits for what the game shows, so a busy
+# machine only makes it slower. The level-start zoom goes on after the HUD is up:
+# a scenario that needs it over waits for the hole at the centre of the view.
 esperar_titulo() { esperar_que 60 "the title menu never showed" menu_en_pantalla; }
 entrar_en() {
     esperar_titulo
     case $1 in solitario) tecla Return ;; arcade) tecla Down Return ;; esac
     esperar_que 60 "play never started" hud_en_pantalla
-    sleep 4                      # the level-start zoom takes 100 frames
 }
 
 tecla() { xdotool key --delay 80 "$@"; }
 
-# Holds a key down for a second: play reads Escape and M as held keys once a frame,
-# so a tap shorter than a slow frame would go unseen.
-mantener() { xdotool keydown "$1"; sleep 1; xdotool keyup "$1"; }
+# Right held until the HUD's score changes: the hole has moved and swallowed.
+tragar_algo() {
+    local antes
+    antes=$(huella 90x22+780+34)
+    xdotool keydown Right
+    esperar_que 60 "holding Right did not change the score" otra_huella 90x22+780+34 "$antes"
+    xdotool keyup Right
+}
+otra_huella() { [ "$(huella "$1")" != "$2" ]; }
 
 # Escape held until the pause menu is up.
 pausar() {

@@ -6,7 +6,8 @@ source "$(dirname "$0")/comun.sh"
 JUEGO=$1
 
 # Starts the game, lets it reach the given screen, does what is given, and expects
-# it to end within 5 s with status 1 and the message.
+# it to end by itself with status 1 and the message (30 s rules out a hang, not a
+# slow machine).
 perder_la_pantalla() {
     local pantalla=$1 mensaje=$2; shift 2
     iniciar_juego "$JUEGO"
@@ -18,7 +19,7 @@ perder_la_pantalla() {
     esac
     sigue_vivo "$pantalla"
     "$@" "$id" >/dev/null
-    esperar_fin "$* on the $pantalla" 5
+    esperar_fin "$* on the $pantalla" 30
     [ "$ESTADO" -eq 1 ] || fallar "status $ESTADO after $* on the $pantalla; stderr: $(cat "$DIR_TMP/errores.txt")"
     grep -q "glotovor: error: .*$mensaje" "$DIR_TMP/errores.txt" ||
         fallar "no message after $*: $(cat "$DIR_TMP/errores.txt")"

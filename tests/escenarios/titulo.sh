@@ -25,17 +25,17 @@ pagina_de_records() {
 
 esperar_que 60 "no menu with \"MODO SOLITARIO\" highlighted" resaltada 0
 tecla Down
-esperar_que 10 "Down did not highlight \"MODO ARCADE\"" resaltada 1
+esperar_que 30 "Down did not highlight \"MODO ARCADE\"" resaltada 1
 t0=$(date +%s%N)             # the page timer restarts at this input, never before
 tecla Up Up
-esperar_que 10 "Up from the top did not wrap to \"SALIR\"" resaltada 2
+esperar_que 30 "Up from the top did not wrap to \"SALIR\"" resaltada 2
 
 # Left alone for 10 s the menu gives way to the high-score page, then comes back.
 # Seen late when the machine is busy, but never early.
-esperar_que 14 "the high-score page never showed" pagina_de_records
+esperar_que 30 "the high-score page never showed" pagina_de_records
 t1=$(date +%s%N)
 [ $(((t1 - t0) / 1000000)) -ge 9500 ] || fallar "the high-score page came after $(((t1 - t0) / 1000000)) ms, not 10 s"
-esperar_que 14 "the menu page never came back" resaltada 2
+esperar_que 30 "the menu page never came back" resaltada 2
 t2=$(date +%s%N)
 [ $(((t2 - t0) / 1000000)) -ge 19500 ] || fallar "the menu page came back after $(((t2 - t0) / 1000000)) ms, not 20 s"
 

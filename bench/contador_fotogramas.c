@@ -1,7 +1,8 @@
 /* Counts the frames a program presents, from outside it: preloaded, it stands in
    for SDL_UpdateWindowSurface, passes each call on, and keeps the running count
-   (a decimal number) in the file named by CONTADOR_FOTOGRAMAS. The scenario that
-   measures the frame rate builds it; the game knows nothing of it. */
+   (a decimal number) in the file named by CONTADOR_FOTOGRAMAS. The benchmark of
+   the title's frame rate (fotogramas_titulo.sh) builds it; the game knows nothing
+   of it. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <fcntl.h>
