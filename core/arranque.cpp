@@ -46,7 +46,7 @@ namespace {
 
 void iniciar_medios() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) fallo_sdl("SDL_Init");
-    if (!iniciar_paso_del_fin_a_sdl()) fallo_sdl("SDL_AddTimer");
+    if (!pasar_el_fin_a_sdl()) fallo_sdl("SDL_AddTimer");
     // With no display to reach, SDL settles on a driver without a screen and the game
     // would run unseen: only a caller that asked for such a driver by name gets one.
     if (sin_pantalla_real(SDL_GetCurrentVideoDriver(), SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
@@ -195,6 +195,5 @@ void apagar_medios() {
     Mix_Quit();
     if (TTF_WasInit()) TTF_Quit();
     IMG_Quit();
-    detener_paso_del_fin_a_sdl();
     SDL_Quit();
 }

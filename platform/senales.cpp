@@ -15,6 +15,15 @@ static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler
 
 void anotar_fin(int) { fin.store(true); }
 
+Uint32 poner_el_fin_en_la_cola(Uint32 intervalo, void*) {
+    if (fin.load() && SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) == 0) {
+        SDL_Event cierre = {};
+        cierre.type = SDL_QUIT;
+        SDL_PushEvent(&cierre);
+    }
+    return intervalo;
+}
+
 }  // namespace
 
 void ignorar_tubo_roto() { std::signal(SIGPIPE, SIG_IGN); }
@@ -30,30 +39,7 @@ void atender_peticiones_de_fin() {
 
 bool fin_pedido() { return fin.load(); }
 
-namespace {
-
-SDL_TimerID paso_del_fin = 0;
-
-Uint32 pasar_el_fin(Uint32 intervalo, void*) {
-    if (fin_pedido() && SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) == 0) {
-        SDL_Event cierre = {};
-        cierre.type = SDL_QUIT;
-        SDL_PushEvent(&cierre);
-    }
-    return intervalo;
-}
-
-}  // namespace
-
-bool iniciar_paso_del_fin_a_sdl() {
-    if (paso_del_fin == 0) paso_del_fin = SDL_AddTimer(50, pasar_el_fin, nullptr);
-    return paso_del_fin != 0;
-}
-
-void detener_paso_del_fin_a_sdl() {
-    if (paso_del_fin != 0) SDL_RemoveTimer(paso_del_fin);
-    paso_del_fin = 0;
-}
+bool pasar_el_fin_a_sdl() { return SDL_AddTimer(50, poner_el_fin_en_la_cola, nullptr) != 0; }
 
 VigiaDeVentana::VigiaDeVentana(int64_t plazo_ms)
     : hilo_([this, limite = SDL_GetTicks64() + uint64_t(plazo_ms), plazo_ms] { vigilar(limite, plazo_ms); }) {}

@@ -20,14 +20,12 @@ void atender_peticiones_de_fin();
 // True once SIGTERM or SIGINT has arrived; it stays true.
 bool fin_pedido();
 
-// While the media layer runs, a request to end waits in SDL's event queue as an
-// SDL_QUIT (where SDL's own handlers would have put it), so the game leaves by its
-// one way out at its next reading of events; one thrown away with the rest of the
-// queue comes back. Started after SDL_Init, it looks every 50 ms; stopped before
-// SDL_Quit. Both are safe to call again; starting returns false when SDL could not
+// Once SDL runs, a request to end waits in its event queue as an SDL_QUIT (where
+// SDL's own handlers would have put it), so the game leaves by its one way out at
+// its next reading of events; one thrown away with the rest of the queue comes
+// back. An SDL timer looks every 50 ms until SDL_Quit. False when SDL could not
 // start the timer.
-bool iniciar_paso_del_fin_a_sdl();
-void detener_paso_del_fin_a_sdl();
+bool pasar_el_fin_a_sdl();
 
 // How long the window system may take to show the game's window.
 constexpr int64_t PLAZO_VENTANA_MS = 10000;

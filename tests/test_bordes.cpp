@@ -151,7 +151,7 @@ TEST_F(Senales, LaPeticionLlegaALaColaComoCierreYVuelveSiSeTira) {
     EXPECT_EXIT(
         {
             atender_peticiones_de_fin();
-            if (!iniciar_paso_del_fin_a_sdl()) std::_Exit(2);
+            if (!pasar_el_fin_a_sdl()) std::_Exit(2);
             std::raise(SIGINT);
             int cierres = 0;
             for (int i = 0; i < 6000 && cierres < 2; ++i) {
