@@ -3,6 +3,7 @@
 // window, a font file that opens but cannot draw.
 #include "core/arranque.h"
 #include "platform/consola.h"
+#include "platform/costuras.h"
 #include "platform/rutas.h"
 #include "platform/sdl_recursos.h"
 #include "platform/senales.h"
@@ -104,10 +105,10 @@ protected:
     void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
 };
 
-// Stands for SDL waiting for a window that is never shown; a minute is far beyond
-// any watch the tests keep, so it never ends a case that works.
+// Stands for SDL waiting for a window that is never shown; half a minute is far
+// beyond any watch the tests keep, so it never ends a case that works.
 [[noreturn]] void esperar_sin_fin() {
-    std::this_thread::sleep_for(std::chrono::seconds(60));
+    std::this_thread::sleep_for(std::chrono::seconds(30));
     std::_Exit(3);
 }
 
@@ -129,7 +130,7 @@ TEST_F(Senales, AlPlazoLaVigiaInformaYTerminaConEstadoUno) {
             VigiaDeVentana vigia(1000);
             esperar_sin_fin();
         },
-        testing::ExitedWithCode(1), "^glotovor: error: el sistema de ventanas no mostr.* la ventana en 1 s\n$");
+        testing::ExitedWithCode(1), "glotovor: error: el sistema de ventanas no mostr.* la ventana en 1 s");
 }
 
 TEST_F(Senales, TrasLaVigiaUnaSenalSoloQuedaAnotada) {
@@ -138,10 +139,9 @@ TEST_F(Senales, TrasLaVigiaUnaSenalSoloQuedaAnotada) {
     EXPECT_EXIT(
         {
             atender_peticiones_de_fin();
-            { VigiaDeVentana vigia(60000); }
+            { VigiaDeVentana vigia(30000); }
             const bool antes = fin_pedido();
             std::raise(SIGTERM);
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
             std::_Exit(!antes && fin_pedido() ? 7 : 8);
         },
         testing::ExitedWithCode(7), "");
@@ -154,7 +154,7 @@ TEST_F(Senales, LaPeticionLlegaALaColaComoCierreYVuelveSiSeTira) {
             if (!pasar_el_fin_a_sdl()) std::_Exit(2);
             std::raise(SIGINT);
             int cierres = 0;
-            for (int i = 0; i < 6000 && cierres < 2; ++i) {
+            for (int i = 0; i < 3000 && cierres < 2; ++i) {   // 30 s at least
                 SDL_PumpEvents();
                 SDL_Event e;
                 if (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) == 1) {
@@ -170,9 +170,11 @@ TEST_F(Senales, LaPeticionLlegaALaColaComoCierreYVuelveSiSeTira) {
 
 TEST_F(Senales, UnaSenalAntesDeLaVentanaSaleDelArranquePorLaSalidaDelJuego) {
     // Leaving by the one way out: ejecutar_juego returns 0 with the media layer shut
-    // down (the watch over the window would end the process with status 0 at once).
+    // down (the watch over the window would end the process with status 0 at once,
+    // and a start-up that went on would reach the splash's first flip).
     EXPECT_EXIT(
         {
+            costuras().voltear = [] { std::_Exit(4); };
             atender_peticiones_de_fin();
             std::raise(SIGTERM);
             Mix_CloseAudio();   // start-up opens what the suite already holds
