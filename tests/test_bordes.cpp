@@ -112,6 +112,16 @@ protected:
     std::_Exit(3);
 }
 
+// Waits, half a minute at most, for an SDL_QUIT on the event queue.
+bool llega_un_cierre() {
+    for (int i = 0; i < 3000; ++i) {
+        SDL_PumpEvents();
+        if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0) return true;
+        SDL_Delay(10);
+    }
+    return false;
+}
+
 // SIGINT is taken as SIGTERM is: the cases below use one or the other.
 TEST_F(Senales, UnaSenalDuranteLaVigiaTerminaConEstadoCero) {
     EXPECT_EXIT(
@@ -134,12 +144,15 @@ TEST_F(Senales, AlPlazoLaVigiaInformaYTerminaConEstadoUno) {
 }
 
 TEST_F(Senales, TrasLaVigiaUnaSenalSoloQuedaAnotada) {
-    // The window came in time: the watch ends, and a later request is the game's to
-    // answer (by its one way out), not the watch's.
+    // The window came late but in time: the watch ends, and a later request is the
+    // game's to answer (by its one way out), not the watch's.
     EXPECT_EXIT(
         {
             atender_peticiones_de_fin();
-            { VigiaDeVentana vigia(30000); }
+            {
+                VigiaDeVentana vigia(30000);
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
             const bool antes = fin_pedido();
             std::raise(SIGTERM);
             std::_Exit(!antes && fin_pedido() ? 7 : 8);
@@ -153,17 +166,9 @@ TEST_F(Senales, LaPeticionLlegaALaColaComoCierreYVuelveSiSeTira) {
             atender_peticiones_de_fin();
             if (!pasar_el_fin_a_sdl()) std::_Exit(2);
             std::raise(SIGINT);
-            int cierres = 0;
-            for (int i = 0; i < 3000 && cierres < 2; ++i) {   // 30 s at least
-                SDL_PumpEvents();
-                SDL_Event e;
-                if (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) == 1) {
-                    ++cierres;
-                    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);   // as descartar_eventos does
-                }
-                SDL_Delay(10);
-            }
-            std::_Exit(cierres == 2 ? 0 : 2);
+            if (!llega_un_cierre()) std::_Exit(2);
+            SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);   // as descartar_eventos does
+            std::_Exit(llega_un_cierre() ? 0 : 3);
         },
         testing::ExitedWithCode(0), "");
 }
@@ -183,6 +188,26 @@ TEST_F(Senales, UnaSenalAntesDeLaVentanaSaleDelArranquePorLaSalidaDelJuego) {
             std::_Exit(estado == 0 && SDL_WasInit(0) == 0 ? 5 : 6);
         },
         testing::ExitedWithCode(5), "");
+}
+
+TEST_F(Senales, TrasElArranqueUnaSenalLlegaComoCierre) {
+    // Start-up run up to the splash's first flip; from then on the screens read a
+    // request to end as a window close.
+    EXPECT_EXIT(
+        {
+            struct Detenido {};
+            atender_peticiones_de_fin();
+            costuras().voltear = [] { throw Detenido{}; };
+            Mix_CloseAudio();   // start-up opens what the suite already holds
+            TTF_Quit();
+            try {
+                arranque();
+            } catch (const Detenido&) {
+            }
+            std::raise(SIGINT);
+            std::_Exit(llega_un_cierre() ? 0 : 2);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 // A copy of a TrueType font with its glyph outlines and metrics zeroed: it opens,
