@@ -7,6 +7,7 @@
 #include "core/video.h"
 #include "platform/costuras.h"
 #include "platform/salida.h"
+#include "platform/senales.h"
 #include "render/frame.h"
 #include "render/suelo.h"
 #include "screens/pantallas.h"
@@ -45,6 +46,7 @@ namespace {
 
 void iniciar_medios() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) fallo_sdl("SDL_Init");
+    if (!pasar_el_fin_a_sdl()) fallo_sdl("SDL_AddTimer");
     // With no display to reach, SDL settles on a driver without a screen and the game
     // would run unseen: only a caller that asked for such a driver by name gets one.
     if (sin_pantalla_real(SDL_GetCurrentVideoDriver(), SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
@@ -131,11 +133,18 @@ void arranque() {
     // costs more than drawing the frame and halves the title's frame rate. The
     // window system's own shared images put it on screen in one copy everywhere.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    G.ventana.reset(exigir(SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                            G.SCREEN_W, G.SCREEN_H, 0),
-                           "SDL_CreateWindow"));
-    G.screen = exigir(SDL_GetWindowSurface(G.ventana.get()), "SDL_GetWindowSurface");
-    toggle_fullscreen();
+    // Asked to end during start-up: leave now, by the one way out, rather than
+    // from inside the window system below.
+    if (fin_pedido()) salir_del_juego();
+    {
+        // SDL waits, without a limit, for the window system to show the window.
+        VigiaDeVentana vigia;
+        G.ventana.reset(exigir(SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                                G.SCREEN_W, G.SCREEN_H, 0),
+                               "SDL_CreateWindow"));
+        G.screen = exigir(SDL_GetWindowSurface(G.ventana.get()), "SDL_GetWindowSurface");
+        toggle_fullscreen();
+    }
 
     G.surface_game = crear_superficie_opaca(GAME_W, GAME_H);
     G.surface_hud = crear_superficie_opaca(HUD_W, GAME_H);

@@ -1,8 +1,8 @@
 // glotovor: steer a black hole across the city and swallow what it can take.
 #include "core/arranque.h"
+#include "platform/senales.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -39,11 +39,11 @@ void salida_ajena() {
 }  // namespace
 
 int main(int, char**) {
+    // First of all: a SIGTERM or SIGINT from the very start ends the game with
+    // status 0, never by the signal's default action.
+    atender_peticiones_de_fin();
     tapar_flujos_cerrados();
-    // A write to an X server that has just gone would otherwise kill the game with
-    // SIGPIPE before Xlib can see the lost connection and report it; ignored, the
-    // write fails and the loss is reported as any other.
-    std::signal(SIGPIPE, SIG_IGN);
+    ignorar_tubo_roto();
     std::atexit(salida_ajena);
     const int estado = ejecutar_juego();
     salida_propia = true;

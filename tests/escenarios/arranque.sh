@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The game starts fullscreen with its caption, and ends cleanly on SIGTERM; with
-# no audio device, or no display to open, it stops at once with status 1 and a
-# message.
+# The game starts fullscreen with its caption, and ends cleanly on SIGTERM, also on
+# one sent during start-up; with no audio device, or no display to open, it stops
+# at once with status 1 and a message.
 source "$(dirname "$0")/comun.sh"
 JUEGO=$1
 
@@ -12,6 +12,17 @@ id=$(esperar_ventana)
 sleep 1.5
 geom=$(xdotool getwindowgeometry "$id" | sed -n 's/.*Geometry: //p')
 [ "$geom" = "1280x720" ] || fallar "the window does not cover the desktop: $geom"
+terminar_juego_con_exito
+
+# A SIGTERM in the midst of start-up, once the game has taken the signal over (the
+# first thing it does), ends it with status 0.
+toma_sigterm() {
+    local mascara
+    mascara=$(awk '/^SigCgt:/ { print $2 }' "/proc/$PID_JUEGO/status" 2>/dev/null) || return 1
+    [ -n "$mascara" ] && (( 0x$mascara & 1 << (15 - 1) ))
+}
+iniciar_juego "$JUEGO"
+esperar_que 20 "the game never took SIGTERM over" toma_sigterm
 terminar_juego_con_exito
 
 # An audio device that cannot open is fatal: status 1 and a report on stderr.
