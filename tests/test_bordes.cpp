@@ -4,6 +4,7 @@
 #include "core/arranque.h"
 #include "platform/consola.h"
 #include "platform/costuras.h"
+#include "platform/sdl_recursos.h"
 #include "platform/senales.h"
 
 #include <gtest/gtest.h>
