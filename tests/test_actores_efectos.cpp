@@ -52,6 +52,9 @@ TEST_F(PruebaEfectos, PopCreceSeisPasosSobreElPuntoMapeado) {
     EXPECT_EQ(en(383, 300), FONDO);
     EXPECT_EQ(en(409, 300), FONDO);
     EXPECT_EQ(en(390, 294), FONDO);
+    // Strokes 2 px thick: rows 299 and 300 across, columns 395 and 396 down.
+    for (int y : {298, 299, 300, 301}) EXPECT_EQ(en(390, y) == AMARILLO, y == 299 || y == 300) << "row " << y;
+    for (int x : {394, 395, 396, 397}) EXPECT_EQ(en(x, 294) == AMARILLO, x == 395 || x == 396) << "column " << x;
 }
 
 TEST_F(PruebaEfectos, PopFueraDeLaPantallaNoPintaPeroTardaLoMismo) {
