@@ -525,10 +525,11 @@ INSTANTIATE_TEST_SUITE_P(
                       {evento_eje(1, -0.6), evento_eje(1, -0.9), evento_eje(0, 0.6), evento_eje(1, 0.7),
                        evento_tecla(SDLK_RETURN)},
                       "CZA"},
+        // The cursor has not moved: Up changes the first letter.
         CasoIniciales{"ejes_justo_en_el_umbral_y_otros_ejes",
                       {evento_eje(0, 0.5), evento_eje(0, -0.5), evento_eje(1, 0.5), evento_eje(1, -0.5),
-                       evento_eje(2, 1.0), evento_eje(3, -1.0), evento_tecla(SDLK_RETURN)},
-                      "AAA"},
+                       evento_eje(2, 1.0), evento_eje(3, -1.0), evento_tecla(SDLK_UP), evento_tecla(SDLK_RETURN)},
+                      "BAA"},
         // What was shown when the player confirmed is what is stored.
         CasoIniciales{"tras_confirmar_el_resto_del_lote_no_cambia_nada",
                       {evento_tecla(SDLK_UP), evento_tecla(SDLK_RETURN), evento_tecla(SDLK_UP),
