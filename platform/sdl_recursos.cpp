@@ -64,7 +64,7 @@ Fuente abrir_fuente(const std::string& nombre, int tam) {
 void comprobar_tinta(TTF_Font* f, const std::string& ruta) {
     std::string sin_tinta;
     for (const char32_t c : CARACTERES_DE_LOS_TEXTOS) {
-        int minx = 0, maxx = 0, miny = 0, maxy = 0, avance = 0;
+        int minx, maxx, miny, maxy, avance;
         if (TTF_GlyphMetrics32(f, c, &minx, &maxx, &miny, &maxy, &avance) != 0)
             fallo_sdl("La fuente " + ruta + " está dañada: no carga «" + utf8(c) + "»");
         // A glyph whose outline is gone loads as an empty one: its box has no width.

@@ -252,7 +252,8 @@ protected:
     }
 };
 
-constexpr const char* NINGUNO = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.:>ÁÚú";
+// Every character of the game's texts: a font cut in half has ink for none of them.
+constexpr const char* TODOS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.:>ÁÚú";
 
 // Each damage, and the message: the file's path, and beside it the media layer's
 // reason where it gives one.
@@ -263,7 +264,7 @@ TEST_F(FuenteDanada, ElArranqueTerminaNombrandoElArchivo) {
         Dano dano;
         std::string antes, despues;  // the message around the file's path
     };
-    const std::string no_dibuja = std::string(" está dañada: no dibuja «") + NINGUNO + "»";
+    const std::string no_dibuja = std::string(" está dañada: no dibuja «") + TODOS + "»";
     const Caso casos[] = {
         // Cut to its first half: the tables stay, the outlines go.
         {"FiraMono-regular.ttf", mitad, "La fuente ", no_dibuja},
