@@ -112,6 +112,28 @@ TEST_F(PruebaEfectos, EstallidoEnElHoyoConDiscoQueSeDesvanece) {
     EXPECT_EQ(reloj.ahora() - t0, 600);
 }
 
+// On a slow machine, where every wait of the burst takes twice its time, the disc
+// still fades with the time elapsed: half gone at 300 ms (step 5, alpha 127) and
+// gone from 600 ms on (step 10 and after), however late the last steps come.
+TEST_F(PruebaEfectos, EnUnaMaquinaLentaElDiscoSeVaALos600Ms) {
+    G.hpx = 1548;  // the burst's centre, (396, 300) on the display
+    G.hpy = 1548;
+    const int64_t t0 = reloj.ahora();
+    costuras().esperar = [this](int64_t ms) { reloj.avanzar(2 * ms); };
+    Volteos volteos([&](int i) {
+        EXPECT_EQ(reloj.ahora() - t0, 60 * i);
+        if (i == 5) {
+            EXPECT_NEAR(en(396 + 45, 300).r, 127, 2);
+        }
+        if (i >= 10) {
+            EXPECT_EQ(en(396 + 45, 300), FONDO) << "step " << i;
+        }
+    });
+    animacion_muerte_nemesis();
+    costuras().esperar = [this](int64_t ms) { reloj.avanzar(ms); };
+    EXPECT_EQ(volteos.n, 20);
+}
+
 // The size in pixels of the smallest patch of white (touching pixels, corners
 // included) within `r` px of (cx, cy) on the display.
 int mancha_blanca_mas_pequena(int cx, int cy, int r) {
