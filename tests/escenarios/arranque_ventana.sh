@@ -13,14 +13,24 @@ cc -O2 -o "$DIR_TMP/gestor_lento" "$(dirname "$0")/gestor_lento.c" -lX11 ||
     fallar "could not build the slow window manager"
 
 # A fresh X server at 880 × 576 on a display it picks itself, named in DISPLAY.
+# Servers started side by side may pick the same number: the loser ends, and is
+# started again.
 servidor_nuevo() {
     local numero="$DIR_TMP/pantalla.txt"
-    rm -f "$numero"
-    Xvfb -displayfd 3 -screen 0 880x576x24 -nolisten tcp 3>"$numero" 2>"$DIR_TMP/xvfb.log" &
-    PID_X=$!
-    for _ in $(seq 100); do [ -s "$numero" ] && break; sleep 0.1; done
-    [ -s "$numero" ] || fallar "no X server would start: $(cat "$DIR_TMP/xvfb.log")"
-    export DISPLAY=":$(cat "$numero")"
+    for _ in 1 2 3 4 5; do
+        rm -f "$numero"
+        Xvfb -displayfd 3 -screen 0 880x576x24 -nolisten tcp 3>"$numero" 2>"$DIR_TMP/xvfb.log" &
+        PID_X=$!
+        for _ in $(seq 100); do
+            [ -s "$numero" ] && { export DISPLAY=":$(cat "$numero")"; return 0; }
+            kill -0 "$PID_X" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill "$PID_X" 2>/dev/null || true
+        wait "$PID_X" 2>/dev/null || true
+    done
+    PID_X=""
+    fallar "no X server would start: $(cat "$DIR_TMP/xvfb.log")"
 }
 
 # The slow window manager, waiting for requests (mapping after $1 ms, or never).
@@ -39,10 +49,16 @@ cerrar_servidor() {
 
 ventana_visible() { xdotool search --onlyvisible --class glotovor >/dev/null 2>&1; }
 ventana_creada() { xdotool search --class glotovor >/dev/null 2>&1; }
+estado_de_la_ventana() {
+    local id
+    id=$(xdotool search --class glotovor 2>/dev/null | head -n1 || true)
+    if [ -n "$id" ]; then xwininfo -id "$id" | sed -n 's/^ *Map State: /window /p'; else echo "no window"; fi
+}
 
 # Waits up to $1 s for the game to show its window ("ventana") or to end ("fin").
 ventana_o_fin() {
-    for _ in $(seq $(($1 * 10))); do
+    local hasta=$((SECONDS + $1))
+    while [ "$SECONDS" -lt "$hasta" ]; do
         kill -0 "$PID_JUEGO" 2>/dev/null || { echo fin; return; }
         ventana_visible && { echo ventana; return; }
         sleep 0.1
@@ -61,21 +77,43 @@ termino_sin_ventana() {
     [ $((SECONDS - desde)) -ge 10 ] || fallar "$que: gave up after $((SECONDS - desde)) s"
 }
 
-# Started together with the window manager.
-mostradas=0 sin_ventana=0
-for vez in $(seq 10); do
+# One start on a fresh X server with openbox started at the same moment as the
+# game, in a subshell of its own: prints "ventana" when the window showed (the game
+# then ends on SIGTERM with status 0), "sin_ventana" when the game ended by itself
+# for want of it; fails otherwise.
+arrancar_con_el_gestor() (
+    DIR_TMP=$(mktemp -d "$DIR_TMP/vez.XXXX")
+    trap cerrar_servidor EXIT
     servidor_nuevo
     openbox >"$DIR_TMP/openbox.log" 2>&1 &
     PID_WM=$!
     desde=$SECONDS
     iniciar_juego "$JUEGO"
     case $(ventana_o_fin 60) in
-        ventana) terminar_juego_con_exito; mostradas=$((mostradas + 1)) ;;
-        fin) termino_sin_ventana "start $vez" "$desde"; sin_ventana=$((sin_ventana + 1)) ;;
-        *) fallar "start $vez: the game still runs after 60 s without showing its window" ;;
+        ventana) terminar_juego_con_exito; echo ventana ;;
+        fin) termino_sin_ventana "started with the window manager" "$desde"; echo sin_ventana ;;
+        *) fallar "the game still runs after 60 s without showing its window ($(estado_de_la_ventana));" \
+                  "stderr: $(cat "$DIR_TMP/errores.txt")" ;;
     esac
-    cerrar_servidor
+)
+
+# Ten starts, five side by side at a time: a start left waiting takes 10 s doing
+# nothing.
+fallos=""
+for tanda in 0 5; do
+    pids=()
+    for vez in $(seq $((tanda + 1)) $((tanda + 5))); do
+        arrancar_con_el_gestor >"$DIR_TMP/vez_$vez.txt" 2>&1 &
+        pids[vez]=$!
+    done
+    for vez in "${!pids[@]}"; do
+        wait "${pids[vez]}" || fallos+=" start $vez: $(cat "$DIR_TMP/vez_$vez.txt")"
+    done
+    [ -z "$fallos" ] || fallar "$fallos"
 done
+mostradas=$(cat "$DIR_TMP"/vez_*.txt | grep -cx ventana || true)
+sin_ventana=$(cat "$DIR_TMP"/vez_*.txt | grep -cx sin_ventana || true)
+[ $((mostradas + sin_ventana)) -eq 10 ] || fallar "not every start was seen to its end: $(cat "$DIR_TMP"/vez_*.txt)"
 echo "arranque_ventana: started with the window manager: $mostradas shown, $sin_ventana ended without a window"
 
 # A window manager that never maps the window: the game ends by itself.
