@@ -24,6 +24,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -401,8 +402,11 @@ TEST_F(GameOver, CadaPasadaOscureceLoQueHayYElTextoRojoQuedaEncima) {
     const Color inicial{200, 120, 255};
     rellenar(G.screen, inicial);
     std::vector<Color> visto;
-    cada_frame = [&](int) {
+    cada_frame = [&](int n) {
         visto.push_back(en(5, 5));
+        // The veil covers the whole display, to its corners.
+        for (auto [x, y] : {std::pair{0, 0}, {879, 0}, {0, 575}, {879, 575}})
+            EXPECT_EQ(en(x, y), visto.back()) << "(" << x << ", " << y << ") at pass " << n;
         reloj.avanzar(100);
     };
     EXPECT_EQ(pantalla_game_over(), RESULTADO_MENU);
