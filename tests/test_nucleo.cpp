@@ -39,6 +39,18 @@ TEST_F(Nucleo, EsPrimoYFijaLaFaseDeTiempoAntesDeProbar) {
     }
 }
 
+// The primes above 6; the check refreshes the time phase whatever the level.
+TEST_F(Nucleo, LosNivelesRadiantesSonLosPrimosMayoresQueSeis) {
+    RelojFalso reloj(6000);
+    struct Caso { int64_t nivel; bool radiante; };
+    for (Caso c : {Caso{1, false}, Caso{2, false}, Caso{5, false}, Caso{6, false}, Caso{7, true}, Caso{8, false},
+                   Caso{9, false}, Caso{11, true}, Caso{49, false}, Caso{53, true}, Caso{59, true}, Caso{60, false}}) {
+        G.t_primo = -1.0;
+        EXPECT_EQ(nivel_radiante(c.nivel), c.radiante) << c.nivel;
+        EXPECT_DOUBLE_EQ(G.t_primo, 3.0) << c.nivel;
+    }
+}
+
 TEST_F(Nucleo, QuedanObjetosIgnoraBombasYTragados) {
     EXPECT_FALSE(quedan_objetos());
     G.ENTIDADES.push_back(std::make_unique<Entidad>(ID_BOMBA_CUANTICA, 3, 3, 1, 1));
