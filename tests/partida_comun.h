@@ -148,8 +148,8 @@ struct PantallaSinFin {};
 
 // Writes down, in order, every display flip (with what the display shows), every
 // wait (with its length) and every effect played (named by the caller), and hands
-// scripted events to the screens one at a time as GuionDeEventos does. The effects
-// are heard through its sound record, which also keeps them as RegistroSonidos does.
+// scripted events to the screens one at a time as GuionDeEventos does. It hears the
+// effects through its own sound record, `sonidos`, which tests can also ask by field.
 class Grabadora {
 public:
     explicit Grabadora(RelojFalso& reloj) : reloj_(reloj) {
