@@ -164,10 +164,9 @@ TEST_F(Nucleo, ElArranqueDaSusValoresAlRegistro) {
     EXPECT_EQ(G.nemesis, nullptr);
     EXPECT_TRUE(G.musica);
     EXPECT_FALSE(G.m_pulsada);
-    // Ten computed sounds; the two swooshes draw their own noise.
+    // Start-up computes the ten sounds; what each one holds is the sound tests' part.
     for (const Sonido* s : sonidos_del_registro())
         EXPECT_FALSE(s->vacio());
-    EXPECT_NE(G.sonido_swosh.muestras(), G.sonido_pulso.muestras());
 }
 
 TEST_F(Nucleo, LaSesionEmpiezaCadaPartidaDeCeroYVuelveAlSplashTrasSalirAlMenu) {
@@ -467,8 +466,7 @@ class Apagado : public PruebaConEstado {};
 void llenar_recursos() {
     preparar_pantalla_de_prueba();
     G.TILE_SUELO_SURFACE = generar_tile_suelo();
-    for (Sonido* s : sonidos_del_registro())
-        *s = Sonido::desde_muestras(std::vector<int16_t>(400, 0));
+    dar_sonidos_de_prueba();
     G.pista.reset(Mix_LoadMUS(resource_path("tema1.mp3").c_str()));
     G.MENSAJES.push_back(std::make_unique<MensajeFlotante>("VIDA EXTRA", 1, 1));
     G.actores_retirados.push_back(std::make_shared<int>(1));
