@@ -628,7 +628,7 @@ TEST_F(PruebaDron, CaeEnElHoyoAJusto12PxDentroDeSuRadioYSeLlevaAlRival) {
         EXPECT_EQ(d.vivo, !c.cae) << c.distancia;
         EXPECT_EQ(volteos.n, c.cae ? 20 : 0) << c.distancia;  // the burst
         EXPECT_EQ(oido.veces(G.sonido_bonus_cuadri), c.cae ? 1 : 0) << c.distancia;
-        EXPECT_EQ(oido.toques().size(), c.cae ? 1u : 0u) << c.distancia;
+        ASSERT_EQ(oido.toques().size(), c.cae ? 1u : 0u) << c.distancia;
         if (c.cae) {
             EXPECT_EQ(oido.toques()[0].bucles, 0);
         }
