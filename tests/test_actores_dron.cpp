@@ -6,6 +6,7 @@
 #include "actors/nemesis.h"
 #include "audio/efectos.h"
 #include "platform/dibujo.h"
+#include "tests/azar_guionizado.h"
 #include "tests/entorno.h"
 #include "tests/guion.h"
 #include "tests/sonidos_prueba.h"
@@ -479,12 +480,15 @@ TEST_F(PruebaDron, RozarAlRivalLoFrenaYEncoge) {
 
 TEST_F(PruebaDron, EmpujaAlMonigoteVivoYCercano) {
     // A live bomber closer than 20 px to where the drone ends its orbit is shoved
-    // by up to 8 px along each axis, either way, drawn afresh every time.
+    // by up to 8 px along each axis, either way, drawn afresh every time. Each
+    // shove is uniform over [-8, 8]: one goes beyond 7.5 a given way with odds
+    // 1 in 32, so 400 seeds all miss that end with odds (31/32)^400, 3 in a
+    // million; a range cut to ±7.5 or less never gets there.
     const struct { double separacion; bool vivo, empuja; } casos[] = {
         {10, true, true}, {19.9, true, true}, {20.5, true, false}, {10, false, false}};
     for (const auto& c : casos) {
         double menor_x = 0, mayor_x = 0, menor_y = 0, mayor_y = 0;
-        for (uint64_t semilla = 1; semilla <= 40; ++semilla) {
+        for (uint64_t semilla = 1; semilla <= 400; ++semilla) {
             azar().sembrar(semilla);
             Cuadricoptero d(500, 500);
             const Punto p = posicion_de_orbita(d, 500, 500);
@@ -504,11 +508,27 @@ TEST_F(PruebaDron, EmpujaAlMonigoteVivoYCercano) {
             menor_y = std::min(menor_y, my), mayor_y = std::max(mayor_y, my);
         }
         if (c.empuja) {
-            EXPECT_LT(menor_x, -4.0) << c.separacion;
-            EXPECT_GT(mayor_x, 4.0) << c.separacion;
-            EXPECT_LT(menor_y, -4.0) << c.separacion;
-            EXPECT_GT(mayor_y, 4.0) << c.separacion;
+            EXPECT_LT(menor_x, -7.5) << c.separacion;
+            EXPECT_GT(mayor_x, 7.5) << c.separacion;
+            EXPECT_LT(menor_y, -7.5) << c.separacion;
+            EXPECT_GT(mayor_y, 7.5) << c.separacion;
         }
+    }
+}
+
+TEST_F(PruebaDron, ElEmpujonSumaLaTiradaACadaEje) {
+    // With every draw scripted a quarter or three quarters through its range, each
+    // shove is -4 or +4 px: the draw is added to the bomber's x and to its y.
+    const struct { uint64_t tirada; double empujon; } casos[] = {
+        {uint64_t{1} << 62, -4.0}, {uint64_t{3} << 62, 4.0}};
+    for (const auto& c : casos) {
+        Cuadricoptero d(500, 500);
+        guionizar_azar(c.tirada);
+        const Punto p = posicion_de_orbita(d, 500, 500);
+        G.monigote = std::make_unique<Monigote>(p.x + 10, p.y, 1.5, 0, 1);
+        d.update(500, 500);
+        EXPECT_DOUBLE_EQ(G.monigote->x, p.x + 10 + c.empujon) << c.empujon;
+        EXPECT_DOUBLE_EQ(G.monigote->y, p.y + c.empujon) << c.empujon;
     }
 }
 
@@ -608,7 +628,7 @@ TEST_F(PruebaDron, CaeEnElHoyoAJusto12PxDentroDeSuRadioYSeLlevaAlRival) {
         EXPECT_EQ(d.vivo, !c.cae) << c.distancia;
         EXPECT_EQ(volteos.n, c.cae ? 20 : 0) << c.distancia;  // the burst
         EXPECT_EQ(sonidos.veces(G.sonido_bonus_cuadri), c.cae ? 1 : 0) << c.distancia;
-        EXPECT_EQ(sonidos.toques().size(), c.cae ? 1u : 0u) << c.distancia;
+        ASSERT_EQ(sonidos.toques().size(), c.cae ? 1u : 0u) << c.distancia;
         if (c.cae) {
             EXPECT_EQ(sonidos.toques()[0].bucles, 0);
         }
