@@ -1,11 +1,14 @@
 #pragma once
-// Randomness for tests, scripted: the general source made to give chosen outputs.
+// Randomness for tests, scripted: a source made to give chosen outputs.
 #include "platform/costuras.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <random>
 #include <sstream>
+#include <string>
 
 // The general random source scripted: its next 312 outputs of 64 bits are primera,
 // primera + 1, and so on. Near 2^62, 2^63 or 3 × 2^62 (j < 512 away) an output is
@@ -34,4 +37,14 @@ inline void guionizar_azar(uint64_t primera) {
     Azar copia = azar();
     ASSERT_EQ(copia.motor()(), primera);
     ASSERT_EQ(copia.motor()(), primera + 1);
+}
+
+// A source stuck at the low end of every range: an engine whose whole state is
+// zero gives 0 for ever (a twist of zeros is zeros, and 0 tempers to 0), so every
+// draw from [a, b] is a itself, however many are taken.
+inline void azar_en_su_suelo(Azar& fuente) {
+    std::string ceros;
+    for (size_t i = 0; i <= std::mt19937_64::state_size; ++i) ceros += "0 ";  // the state, then its position
+    std::istringstream entrada(ceros);
+    entrada >> fuente.motor();
 }

@@ -10,6 +10,7 @@
 #include "audio/efectos.h"
 #include "audio/receta.h"
 #include "core/arranque.h"
+#include "tests/azar_guionizado.h"
 #include "tests/entorno.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +19,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
-#include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -51,16 +50,6 @@ std::vector<Sonido> por_semillas(int n, const std::function<Sonido()>& generar) 
         v.push_back(generar());
     }
     return v;
-}
-
-// Sticks the sound source at the low end of every range: an engine whose whole
-// state is zero gives 0 for ever (a twist of zeros is zeros, and 0 tempers to 0),
-// so every draw from [a, b) is a itself.
-void ruido_en_su_suelo() {
-    std::string ceros;
-    for (size_t i = 0; i <= std::mt19937_64::state_size; ++i) ceros += "0 ";  // the state, then its position
-    std::istringstream entrada(ceros);
-    entrada >> azar_sonido().motor();
 }
 
 class Sonidos : public PruebaConEstado {};
@@ -266,7 +255,7 @@ TEST_F(Sonidos, MuestrasCalculadasAMano) {
         // A time base stretched to reach 0.25 s would give −6191 and −1128.
         {"comer_objeto, noise at its floor",
          [] {
-             ruido_en_su_suelo();
+             azar_en_su_suelo(azar_sonido());
              EXPECT_EQ(ruido(2, -1, 1), (std::vector<double>{-1, -1}));
              return generar_sonido_comer_objeto();
          },
