@@ -33,3 +33,5 @@ bool es_primo(int64_t n) {
         if (n % i == 0 || n % (i + 2) == 0) return false;
     return true;
 }
+
+bool nivel_radiante(int64_t nivel) { return es_primo(nivel) && nivel > 6; }

@@ -16,3 +16,7 @@ bool quedan_objetos();
 
 // Primality of a level number; every call first sets t_primo to ticks × 0.0005.
 bool es_primo(int64_t n);
+
+// The radiant levels, the primes above 6: there the hole wobbles and shakes and the
+// floor pulses with t_primo. Every call refreshes t_primo, as es_primo does.
+bool nivel_radiante(int64_t nivel);

@@ -26,11 +26,11 @@ struct Vista {
 
 int clamp_color(double c) { return std::max(0, std::min(255, static_cast<int>(truncar(c)))); }
 
-// The floor tile of this frame: on prime levels above 6 a new tile whose colours
-// pulse with t_primo; otherwise the level's own. es_primo runs on every frame (it
-// refreshes t_primo), the level comparison only on primes.
+// The floor tile of this frame: on radiant levels a new tile whose colours pulse
+// with t_primo (refreshed by the check itself, on every frame); otherwise the
+// level's own.
 Superficie tile_pulsante() {
-    if (!(es_primo(G.nivel) && G.nivel > 6)) return nullptr;
+    if (!nivel_radiante(G.nivel)) return nullptr;
     const double t = G.t_primo;
     const int r = clamp_color(60 + 40 * std::sin(t));
     const int g = clamp_color(140 + 40 * std::sin(t + 2));

@@ -12,19 +12,12 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstring>
 #include <deque>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
-
-// The record's ten sound fields, in start-up order.
-inline std::array<Sonido*, 10> sonidos_del_registro() {
-    return {&G.sonido_swosh, &G.sonido_pulso, &G.sonido_nemesis, &G.sonido_comer_objeto, &G.sonido_bonus,
-            &G.sonido_zumbido, &G.sonido_ping, &G.sonido_bonus_cuadri, &G.sonido_vida_extra, &G.sonido_chispa};
-}
 
 class Partida : public PruebaConPantalla {
 protected:
@@ -52,14 +45,6 @@ protected:
         G.zoom_factor = 1.0;
         G.HX = G.HY = 64;
         G.hpx = G.hpy = 1548.0;
-    }
-
-    // Ten short, distinct sounds in the record's sound fields, so that every play
-    // of one of them reaches the recorders.
-    void sonidos_de_prueba() {
-        int n = 1;
-        for (Sonido* s : sonidos_del_registro())
-            *s = Sonido::desde_muestras(std::vector<int16_t>(static_cast<size_t>(200 * n++), 0));
     }
 
     SDL_Joystick* conectar_mando() {
@@ -163,7 +148,8 @@ struct PantallaSinFin {};
 
 // Writes down, in order, every display flip (with what the display shows), every
 // wait (with its length) and every effect played (named by the caller), and hands
-// scripted events to the screens one at a time as GuionDeEventos does.
+// scripted events to the screens one at a time as GuionDeEventos does. It hears the
+// effects through its own sound record, `sonidos`, which tests can also ask by field.
 class Grabadora {
 public:
     explicit Grabadora(RelojFalso& reloj) : reloj_(reloj) {
@@ -178,7 +164,7 @@ public:
             if (grabar_esperas) sucesos.push_back("espera " + std::to_string(ms));
             reloj_.avanzar(ms);
         };
-        costuras().al_sonar = [this](const Sonido& s, int bucles) {
+        sonidos.al_sonar = [this](const Sonido& s, int bucles) {
             std::string nombre = nombrar ? nombrar(s) : "?";
             if (bucles != 0) nombre += " bucles " + std::to_string(bucles);
             sucesos.push_back("suena " + nombre);
@@ -187,7 +173,6 @@ public:
     }
     ~Grabadora() {
         costuras().voltear = nullptr;
-        costuras().al_sonar = nullptr;
         RelojFalso& r = reloj_;
         costuras().esperar = [&r](int64_t ms) { r.avanzar(ms); };
     }
@@ -201,6 +186,7 @@ public:
     bool agotado() const { return cola_.agotada(); }
     int vueltas() const { return vueltas_; }
 
+    RegistroSonidos sonidos;  // the effects played, with their loops and times
     std::vector<std::string> sucesos;
     bool grabar_esperas = true;
     bool describir = true;  // what the display shows at each flip (a scan of the whole display)

@@ -8,23 +8,29 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
+
+// The record's ten effect fields, in start-up order.
+inline std::array<Sonido*, 10> sonidos_del_registro() {
+    return {&G.sonido_swosh, &G.sonido_pulso, &G.sonido_nemesis, &G.sonido_comer_objeto, &G.sonido_bonus,
+            &G.sonido_zumbido, &G.sonido_ping, &G.sonido_bonus_cuadri, &G.sonido_vida_extra, &G.sonido_chispa};
+}
 
 // Fills the ten effect fields with silent sounds of different lengths; an empty
 // field would play nothing and tell the record nothing.
 inline void dar_sonidos_de_prueba() {
     size_t frames = 1;
-    for (Sonido* s : {&G.sonido_swosh, &G.sonido_pulso, &G.sonido_nemesis, &G.sonido_comer_objeto,
-                      &G.sonido_bonus, &G.sonido_zumbido, &G.sonido_ping, &G.sonido_bonus_cuadri,
-                      &G.sonido_vida_extra, &G.sonido_chispa})
-        *s = Sonido::desde_muestras(std::vector<int16_t>(2 * frames++, 0));
+    for (Sonido* s : sonidos_del_registro()) *s = Sonido::desde_muestras(std::vector<int16_t>(2 * frames++, 0));
 }
 
 // Every effect started while it lives, in order: which one, how it loops, and
 // when. Tests compare the addresses with the fields of G (`&G.sonido_ping`) to see
-// which event played which sound. Every effect channel stops with it, so loops
-// started under it end there.
+// which event played which sound. `al_sonar`, when set, hears each play as it is
+// written down. Every effect channel stops with it, so loops started under it end
+// there.
 class RegistroSonidos {
 public:
     struct Toque {
@@ -36,6 +42,7 @@ public:
     RegistroSonidos() {
         costuras().al_sonar = [this](const Sonido& s, int bucles) {
             toques_.push_back({&s, s.muestras().size() / 2, bucles, ticks_ms()});
+            if (al_sonar) al_sonar(s, bucles);
         };
     }
     ~RegistroSonidos() {
@@ -52,16 +59,14 @@ public:
         for (const Toque& t : toques_) v.push_back(t.sonido);
         return v;
     }
-    std::vector<const Sonido*> orden() const { return sonados(); }  // the same list, by its older name
     int veces(const Sonido& s) const {
         return static_cast<int>(std::count_if(toques_.begin(), toques_.end(),
                                               [&](const Toque& t) { return t.sonido == &s; }));
     }
     void olvidar() { toques_.clear(); }
 
+    std::function<void(const Sonido&, int bucles)> al_sonar;
+
 private:
     std::vector<Toque> toques_;
 };
-
-// The record's older name, still used by some tests.
-using OidoDePrueba = RegistroSonidos;

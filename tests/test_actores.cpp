@@ -234,19 +234,19 @@ TEST_F(PruebaNemesis, SuenaUnaVezPorBombaYCallaAlComer) {
     Entidad& piedra = poner_objeto(1, 10, 10);
     Entidad& bomba = poner_objeto(ID_BOMBA_CUANTICA, 12, 10);
     Nemesis n(260, 252, 60);
-    OidoDePrueba oido;
+    RegistroSonidos sonidos;
     Volteos volteos;
     n.actualizar(G.ENTIDADES);
     EXPECT_FALSE(piedra.viva);
     EXPECT_FALSE(bomba.viva);
-    EXPECT_EQ(oido.orden(), (std::vector<const Sonido*>{&G.sonido_bonus_cuadri}));
-    EXPECT_EQ(oido.toques()[0].bucles, 0);
+    EXPECT_EQ(sonidos.sonados(), (std::vector<const Sonido*>{&G.sonido_bonus_cuadri}));
+    EXPECT_EQ(sonidos.toques()[0].bucles, 0);
     EXPECT_EQ(volteos.n, 20);
 
     poner_objeto(ID_BOMBA_CUANTICA, 11, 11);
     n.actualizar(G.ENTIDADES);
-    EXPECT_EQ(oido.veces(G.sonido_bonus_cuadri), 2);
-    EXPECT_EQ(oido.toques().size(), 2u);
+    EXPECT_EQ(sonidos.veces(G.sonido_bonus_cuadri), 2);
+    EXPECT_EQ(sonidos.toques().size(), 2u);
 }
 
 TEST_F(PruebaNemesis, SinRadioNoJuega) {

@@ -6,6 +6,7 @@
 #include "actors/nemesis.h"
 #include "audio/efectos.h"
 #include "platform/dibujo.h"
+#include "tests/azar_guionizado.h"
 #include "tests/entorno.h"
 #include "tests/guion.h"
 #include "tests/sonidos_prueba.h"
@@ -319,24 +320,24 @@ TEST_F(PruebaDron, LaVelocidadAngularTieneTope) {
 TEST_F(PruebaDron, ElPingSuenaUnaVezPasados2000Ms) {
     dar_sonidos_de_prueba();
     Cuadricoptero d(500, 500);
-    OidoDePrueba oido;
+    RegistroSonidos sonidos;
     // Exactly 2000 ms after the last ping is not enough; 2001 is.
     const struct { int64_t avance; int pings; int64_t t_ping; } pasos[] = {
         {0, 0, 10000}, {2000, 0, 10000}, {1, 1, 12001}, {0, 1, 12001}, {2000, 1, 12001}, {1, 2, 14002}};
     for (const auto& p : pasos) {
         reloj.avanzar(p.avance);
         d.update(500, 500);
-        EXPECT_EQ(oido.veces(G.sonido_ping), p.pings) << "at " << reloj.ahora();
+        EXPECT_EQ(sonidos.veces(G.sonido_ping), p.pings) << "at " << reloj.ahora();
         EXPECT_EQ(d.t_ping, p.t_ping) << "at " << reloj.ahora();
     }
-    for (const auto& t : oido.toques()) EXPECT_EQ(t.bucles, 0);
-    EXPECT_EQ(oido.toques().size(), 2u) << "the orbit makes no other sound";
+    for (const auto& t : sonidos.toques()) EXPECT_EQ(t.bucles, 0);
+    EXPECT_EQ(sonidos.toques().size(), 2u) << "the orbit makes no other sound";
 
     // Orbiting a bigger rival, no ping is due.
     G.nemesis = std::make_unique<Nemesis>(d.x + 100, d.y, 60);
     reloj.avanzar(5000);
     d.update(500, 500);
-    EXPECT_EQ(oido.veces(G.sonido_ping), 2);
+    EXPECT_EQ(sonidos.veces(G.sonido_ping), 2);
 }
 
 // ---------------------------------------------------------------- bombs and the explosion
@@ -348,15 +349,15 @@ TEST_F(PruebaDron, ComeBombasPorSuEsquinaYCadaUnaChisporrotea) {
     Entidad& esquina_cerca = bomba_en(p.x + 19, p.y);   // centre 33 px away
     Entidad& encima = bomba_en(p.x, p.y - 12);
     Entidad& centro_cerca = bomba_en(p.x - 20.5, p.y);  // centre 14.7 px away
-    OidoDePrueba oido;
+    RegistroSonidos sonidos;
     d.update(500, 500);
     EXPECT_FALSE(esquina_cerca.viva);
     EXPECT_FALSE(encima.viva);
     EXPECT_TRUE(centro_cerca.viva);
     EXPECT_EQ(d.bombas_comidas, 2);
     EXPECT_TRUE(d.vivo);
-    EXPECT_EQ(oido.orden(), (std::vector<const Sonido*>{&G.sonido_chispa, &G.sonido_chispa}));
-    for (const auto& t : oido.toques()) EXPECT_EQ(t.bucles, 0);
+    EXPECT_EQ(sonidos.sonados(), (std::vector<const Sonido*>{&G.sonido_chispa, &G.sonido_chispa}));
+    for (const auto& t : sonidos.toques()) EXPECT_EQ(t.bucles, 0);
 }
 
 TEST_F(PruebaDron, UmbralDeExplosionPorNivel) {
@@ -386,7 +387,7 @@ TEST_F(PruebaDron, LaExplosionCortaElBarridoDeBombasSinChispa) {
     const Punto p = posicion_de_orbita(d, 500, 500);
     Entidad* b[3];
     for (int i = 0; i < 3; ++i) b[i] = &bomba_en(p.x + i, p.y);
-    OidoDePrueba oido;
+    RegistroSonidos sonidos;
     d.update(500, 500);
     EXPECT_FALSE(b[0]->viva);  // eaten with the crackle
     EXPECT_FALSE(b[1]->viva);  // the third: the drone explodes, without a crackle
@@ -394,8 +395,8 @@ TEST_F(PruebaDron, LaExplosionCortaElBarridoDeBombasSinChispa) {
     EXPECT_EQ(d.bombas_comidas, 3);
     EXPECT_FALSE(d.vivo);
     EXPECT_EQ(G.vidas, 2);
-    EXPECT_EQ(oido.veces(G.sonido_chispa), 1);
-    EXPECT_EQ(oido.toques().size(), 3u) << "the crackle, the drone's blast from its file, then the catastrophe's";
+    EXPECT_EQ(sonidos.veces(G.sonido_chispa), 1);
+    EXPECT_EQ(sonidos.toques().size(), 3u) << "the crackle, the drone's blast from its file, then the catastrophe's";
 }
 
 TEST_F(PruebaDron, LaExplosionSuenaTresCientosMsAntesDeLaCatastrofe) {
@@ -408,15 +409,15 @@ TEST_F(PruebaDron, LaExplosionSuenaTresCientosMsAntesDeLaCatastrofe) {
     d.bombas_comidas = 2;
     const Punto p = posicion_de_orbita(d, 500, 500);
     bomba_en(p.x, p.y);
-    OidoDePrueba oido;
+    RegistroSonidos sonidos;
     int64_t primer_volteo = -1;
     Volteos volteos([&](int n) {
         if (n == 0) primer_volteo = reloj.ahora();
     });
     d.update(500, 500);
     EXPECT_FALSE(d.vivo);
-    ASSERT_GE(oido.toques().size(), 1u);  // the catastrophe sounds its own blast after it
-    const OidoDePrueba::Toque& t = oido.toques()[0];
+    ASSERT_GE(sonidos.toques().size(), 1u);  // the catastrophe sounds its own blast after it
+    const RegistroSonidos::Toque& t = sonidos.toques()[0];
     for (const Sonido* campo : {&G.sonido_chispa, &G.sonido_bonus_cuadri, &G.sonido_ping})
         EXPECT_NE(t.sonido, campo);
     EXPECT_EQ(t.bucles, 0);
@@ -479,12 +480,15 @@ TEST_F(PruebaDron, RozarAlRivalLoFrenaYEncoge) {
 
 TEST_F(PruebaDron, EmpujaAlMonigoteVivoYCercano) {
     // A live bomber closer than 20 px to where the drone ends its orbit is shoved
-    // by up to 8 px along each axis, either way, drawn afresh every time.
+    // by up to 8 px along each axis, either way, drawn afresh every time. Each
+    // shove is uniform over [-8, 8]: one goes beyond 7.5 a given way with odds
+    // 1 in 32, so 400 seeds all miss that end with odds (31/32)^400, 3 in a
+    // million; a range cut to ±7.5 or less never gets there.
     const struct { double separacion; bool vivo, empuja; } casos[] = {
         {10, true, true}, {19.9, true, true}, {20.5, true, false}, {10, false, false}};
     for (const auto& c : casos) {
         double menor_x = 0, mayor_x = 0, menor_y = 0, mayor_y = 0;
-        for (uint64_t semilla = 1; semilla <= 40; ++semilla) {
+        for (uint64_t semilla = 1; semilla <= 400; ++semilla) {
             azar().sembrar(semilla);
             Cuadricoptero d(500, 500);
             const Punto p = posicion_de_orbita(d, 500, 500);
@@ -504,11 +508,27 @@ TEST_F(PruebaDron, EmpujaAlMonigoteVivoYCercano) {
             menor_y = std::min(menor_y, my), mayor_y = std::max(mayor_y, my);
         }
         if (c.empuja) {
-            EXPECT_LT(menor_x, -4.0) << c.separacion;
-            EXPECT_GT(mayor_x, 4.0) << c.separacion;
-            EXPECT_LT(menor_y, -4.0) << c.separacion;
-            EXPECT_GT(mayor_y, 4.0) << c.separacion;
+            EXPECT_LT(menor_x, -7.5) << c.separacion;
+            EXPECT_GT(mayor_x, 7.5) << c.separacion;
+            EXPECT_LT(menor_y, -7.5) << c.separacion;
+            EXPECT_GT(mayor_y, 7.5) << c.separacion;
         }
+    }
+}
+
+TEST_F(PruebaDron, ElEmpujonSumaLaTiradaACadaEje) {
+    // With every draw scripted a quarter or three quarters through its range, each
+    // shove is -4 or +4 px: the draw is added to the bomber's x and to its y.
+    const struct { uint64_t tirada; double empujon; } casos[] = {
+        {uint64_t{1} << 62, -4.0}, {uint64_t{3} << 62, 4.0}};
+    for (const auto& c : casos) {
+        Cuadricoptero d(500, 500);
+        guionizar_azar(c.tirada);
+        const Punto p = posicion_de_orbita(d, 500, 500);
+        G.monigote = std::make_unique<Monigote>(p.x + 10, p.y, 1.5, 0, 1);
+        d.update(500, 500);
+        EXPECT_DOUBLE_EQ(G.monigote->x, p.x + 10 + c.empujon) << c.empujon;
+        EXPECT_DOUBLE_EQ(G.monigote->y, p.y + c.empujon) << c.empujon;
     }
 }
 
@@ -600,17 +620,17 @@ TEST_F(PruebaDron, CaeEnElHoyoAJusto12PxDentroDeSuRadioYSeLlevaAlRival) {
         Cuadricoptero d = dron(c.distancia, 0, 0.0, 120, 120, 1);  // the hole at (0, 0)
         d.fallo_estabilidad = 10;
         bool marcado_en_el_estallido = false;
-        OidoDePrueba oido;
+        RegistroSonidos sonidos;
         Volteos volteos([&](int n) {
             if (n == 0) marcado_en_el_estallido = G.nemesis && G.nemesis->muriendo;
         });
         d.update(0, 0);
         EXPECT_EQ(d.vivo, !c.cae) << c.distancia;
         EXPECT_EQ(volteos.n, c.cae ? 20 : 0) << c.distancia;  // the burst
-        EXPECT_EQ(oido.veces(G.sonido_bonus_cuadri), c.cae ? 1 : 0) << c.distancia;
-        EXPECT_EQ(oido.toques().size(), c.cae ? 1u : 0u) << c.distancia;
+        EXPECT_EQ(sonidos.veces(G.sonido_bonus_cuadri), c.cae ? 1 : 0) << c.distancia;
+        ASSERT_EQ(sonidos.toques().size(), c.cae ? 1u : 0u) << c.distancia;
         if (c.cae) {
-            EXPECT_EQ(oido.toques()[0].bucles, 0);
+            EXPECT_EQ(sonidos.toques()[0].bucles, 0);
         }
         if (c.rival) {
             EXPECT_EQ(marcado_en_el_estallido, c.cae) << c.distancia;

@@ -2,6 +2,7 @@
 #include "actors/efectos.h"
 #include "platform/dibujo.h"
 #include "render/presentacion.h"
+#include "tests/azar_guionizado.h"
 #include "tests/entorno.h"
 #include "tests/guion.h"
 
@@ -214,6 +215,53 @@ TEST_F(PruebaEfectos, LasParticulasSalenDelCentroYVivenDoceMovimientos) {
     // Among hundreds of particles some lie alone: the smallest lone one is a disc
     // of radius 2, 12 pixels (radius 3 takes 32).
     EXPECT_LT(menor_mancha, 25);
+}
+
+// The burst with every draw scripted at one point of its range. A quarter of the
+// way: a quarter turn, straight down the display, at 1.5 px a step, and the first
+// of the three radii, 2. Half way: half a turn, straight left, at 2 px a step, with
+// radius 3. Every particle of a step is then the same one; the source is scripted
+// afresh at every flip, and the draws a step took show in the next output: ten
+// particles of three draws each (direction, speed, radius). A particle k moves
+// out, with radius r, covers columns x - r .. x + r - 1 and rows y - r .. y + r - 1
+// around its centre (x, y) cut down to whole pixels. Only particles are pure
+// white: the disc alone is no longer opaque after step 0.
+TEST_F(PruebaEfectos, EstallidoConElAzarGuionizado) {
+    G.hpx = 1548;  // the burst's centre, (396, 300) on the display
+    G.hpy = 1548;
+    const struct Caso {
+        const char* nombre;
+        uint64_t tirada;
+        SDL_Rect paso5, paso19;  // the pure-white box: moves 1 to 6, then 1 to 12
+    } casos[] = {
+        // Centres (396, 300 + 1.5 k) cut to rows 301, 303, 304, ..., 309 (k = 6),
+        // ..., 318 (k = 12); columns 394 .. 397.
+        {"a quarter: down", uint64_t{1} << 62, {394, 299, 4, 12}, {394, 299, 4, 21}},
+        // Centres (396 − 2 k, 300): columns 381 (k = 6) or 369 (k = 12) .. 396,
+        // rows 297 .. 302.
+        {"a half: left", uint64_t{1} << 63, {381, 297, 16, 6}, {369, 297, 28, 6}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        rellenar(G.screen, FONDO);
+        guionizar_azar(c.tirada);
+        Volteos volteos([&](int paso) {
+            EXPECT_EQ(azar().motor()(), c.tirada + 30) << "step " << paso;
+            guionizar_azar(c.tirada);
+            if (paso != 5 && paso != 19) return;
+            int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+            for (int y = 300 - 60; y <= 300 + 60; ++y)
+                for (int x = 396 - 60; x <= 396 + 60; ++x) {
+                    const Color p = en(x, y);
+                    if (p.r < 252 || p.g < 252 || p.b < 252) continue;
+                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+                }
+            const SDL_Rect caja{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+            EXPECT_EQ(caja, paso == 5 ? c.paso5 : c.paso19) << "step " << paso;
+        });
+        animacion_muerte_nemesis();
+        EXPECT_EQ(volteos.n, 20);
+    }
 }
 
 TEST_F(PruebaEfectos, EstallidoSeguidoCopiaLoQueDejoElAnterior) {

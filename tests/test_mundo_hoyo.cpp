@@ -281,6 +281,7 @@ TEST_F(Hoyo, LaCajaTocaElCuadradoPorCadaLado) {
 }
 
 TEST_F(Hoyo, DestruirApuntaPuntosCrecimientoYCuenta) {
+    dar_sonidos_de_prueba();
     struct Caso { int id; int64_t puntos; };
     for (const Caso& c : {Caso{1, 5}, Caso{13, 10000}, Caso{14, 0}, Caso{99, 0}}) {
         mapa_vacio(48, 48);
@@ -288,12 +289,14 @@ TEST_F(Hoyo, DestruirApuntaPuntosCrecimientoYCuenta) {
         G.hole_growth = 0.0;
         G.objetos_comidos = 0;
         Entidad* e = &poner_objeto(c.id, 5, 5, 1, 1);
+        RegistroSonidos sonidos;
         destruir_entidad(*e);
         EXPECT_FALSE(e->viva);
         EXPECT_EQ(G.MAPA.en(5, 5), nullptr);
         EXPECT_EQ(G.score, 100 + c.puntos) << c.id;
         EXPECT_EQ(G.hole_growth, 0.3);
         EXPECT_EQ(G.objetos_comidos, 1);
+        EXPECT_EQ(sonidos.sonados(), std::vector<const Sonido*>{&G.sonido_comer_objeto}) << c.id;
         ASSERT_EQ(G.ENTIDADES.size(), 1u);  // it stays in the list, dead
     }
 }
@@ -413,7 +416,8 @@ TEST_F(HoyoConPantalla, UnaBombaTerminaElPase) {
 // The bomber is caught within 0.8 × radius of the hole's centre, the drone 12 px
 // inside the radius, which a live drone cuts to 0.8 of itself. Growth 4: radius
 // 55, the bomber caught within 44 px; with the drone alive 44, the drone caught
-// within 32 px. A catch scores 5000 and shows the capture's plus sign.
+// within 32 px. A catch scores 5000, plays its bonus once (the bomber's, or the
+// drone's own) and shows the capture's plus sign.
 TEST_F(HoyoConPantalla, CapturasEnSuUmbral) {
     struct Caso { bool dron; double dx, dy; bool capturado; };
     const Caso casos[] = {
@@ -423,6 +427,7 @@ TEST_F(HoyoConPantalla, CapturasEnSuUmbral) {
     G.modo_juego = MODO_ARCADE;
     G.hole_growth = 4.0;
     hoyo_en(300, 300);
+    dar_sonidos_de_prueba();
     for (const Caso& c : casos) {
         SCOPED_TRACE((c.dron ? "drone at " : "bomber at ") + std::to_string(c.dx) + ", " + std::to_string(c.dy));
         G.score = 0;
@@ -436,11 +441,14 @@ TEST_F(HoyoConPantalla, CapturasEnSuUmbral) {
             G.monigote = std::make_unique<Monigote>(300.0 + c.dx, 300.0 + c.dy, 1.5, 0.0, 1);
         }
         Volteos volteos;
+        RegistroSonidos sonidos;
         absorber_por_radio();
         const bool vivo = c.dron ? G.cuadricoptero->vivo : G.monigote->vivo;
         EXPECT_EQ(vivo, !c.capturado);
         EXPECT_EQ(G.score, c.capturado ? 5000 : 0);
         EXPECT_EQ(volteos.n, c.capturado ? 6 : 0) << "the capture's plus sign";
+        const Sonido* bonus = c.dron ? &G.sonido_bonus_cuadri : &G.sonido_bonus;
+        EXPECT_EQ(sonidos.sonados(), c.capturado ? std::vector<const Sonido*>{bonus} : std::vector<const Sonido*>{});
     }
 }
 

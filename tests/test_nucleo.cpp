@@ -39,6 +39,18 @@ TEST_F(Nucleo, EsPrimoYFijaLaFaseDeTiempoAntesDeProbar) {
     }
 }
 
+// The primes above 6; the check refreshes the time phase whatever the level.
+TEST_F(Nucleo, LosNivelesRadiantesSonLosPrimosMayoresQueSeis) {
+    RelojFalso reloj(6000);
+    struct Caso { int64_t nivel; bool radiante; };
+    for (Caso c : {Caso{1, false}, Caso{2, false}, Caso{5, false}, Caso{6, false}, Caso{7, true}, Caso{8, false},
+                   Caso{9, false}, Caso{11, true}, Caso{49, false}, Caso{53, true}, Caso{59, true}, Caso{60, false}}) {
+        G.t_primo = -1.0;
+        EXPECT_EQ(nivel_radiante(c.nivel), c.radiante) << c.nivel;
+        EXPECT_DOUBLE_EQ(G.t_primo, 3.0) << c.nivel;
+    }
+}
+
 TEST_F(Nucleo, QuedanObjetosIgnoraBombasYTragados) {
     EXPECT_FALSE(quedan_objetos());
     G.ENTIDADES.push_back(std::make_unique<Entidad>(ID_BOMBA_CUANTICA, 3, 3, 1, 1));
@@ -152,10 +164,9 @@ TEST_F(Nucleo, ElArranqueDaSusValoresAlRegistro) {
     EXPECT_EQ(G.nemesis, nullptr);
     EXPECT_TRUE(G.musica);
     EXPECT_FALSE(G.m_pulsada);
-    // Ten computed sounds; the two swooshes draw their own noise.
+    // Start-up computes the ten sounds; what each one holds is the sound tests' part.
     for (const Sonido* s : sonidos_del_registro())
         EXPECT_FALSE(s->vacio());
-    EXPECT_NE(G.sonido_swosh.muestras(), G.sonido_pulso.muestras());
 }
 
 TEST_F(Nucleo, LaSesionEmpiezaCadaPartidaDeCeroYVuelveAlSplashTrasSalirAlMenu) {
@@ -455,8 +466,7 @@ class Apagado : public PruebaConEstado {};
 void llenar_recursos() {
     preparar_pantalla_de_prueba();
     G.TILE_SUELO_SURFACE = generar_tile_suelo();
-    for (Sonido* s : sonidos_del_registro())
-        *s = Sonido::desde_muestras(std::vector<int16_t>(400, 0));
+    dar_sonidos_de_prueba();
     G.pista.reset(Mix_LoadMUS(resource_path("tema1.mp3").c_str()));
     G.MENSAJES.push_back(std::make_unique<MensajeFlotante>("VIDA EXTRA", 1, 1));
     G.actores_retirados.push_back(std::make_shared<int>(1));

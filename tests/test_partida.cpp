@@ -285,7 +285,7 @@ TEST_F(Partida, UnFotogramaConContactoDelRivalNoSeDibuja) {
                    Caso{"the rival wins", 60.0, 0.0, 0, 2}}) {
         SCOPED_TRACE(c.nombre);
         nivel_tranquilo(MODO_ARCADE);
-        sonidos_de_prueba();
+        dar_sonidos_de_prueba();
         G.score = 990000;  // eating the rival passes the first extra-life threshold
         G.next_extra_life = 1000000;
         G.vidas = 3;

@@ -300,7 +300,7 @@ TEST_F(Partida, LaVidaExtraEnCadaUmbral) {
         {MODO_ARCADE, 5000000, 30, 5000000, true, 10000000},
         {MODO_SOLITARIO, 1000000, 1, 9000000, false, 1000000},
     };
-    sonidos_de_prueba();
+    dar_sonidos_de_prueba();
     for (const Caso& c : casos) {
         SCOPED_TRACE((c.modo == MODO_ARCADE ? "arcade " : "solitario ") + std::to_string(c.umbral) + " at " +
                      std::to_string(c.score) + ", level " + std::to_string(c.nivel));

@@ -772,6 +772,26 @@ TEST_F(PruebaRender, ElHudSaleIgualConLaCacheLlenaYVacia) {
     EXPECT_TRUE(texto_en("4322", "ShareTechMono-regular.ttf", 20, Color{255, 255, 0}, 12, 34, true));
 }
 
+// A text picture lives while it is asked for between two prunings; one left unasked
+// for a whole frame is dropped and made again. A mark written into the kept picture
+// tells which is which.
+TEST_F(PruebaRender, UnTextoQueNoSePideEnUnFotogramaSeTiraDeLaCache) {
+    TTF_Font* f = fuente_cacheada("ShareTechMono-regular.ttf", 20);
+    const Color amarillo{255, 255, 0};
+    const Color marca{1, 2, 3};
+    const auto marcado = [&](const char* texto) {
+        return leer_pixel(texto_cacheado(f, texto, amarillo), 0, 0) == marca;
+    };
+    for (const char* texto : {"01:05", "4321"}) poner_pixel(texto_cacheado(f, texto, amarillo), 0, 0, marca);
+    podar_textos_cacheados();  // both were asked for: kept
+    EXPECT_TRUE(marcado("01:05"));
+    podar_textos_cacheados();  // "01:05" was asked for again, "4321" not: dropped
+    EXPECT_TRUE(marcado("01:05"));
+    EXPECT_FALSE(marcado("4321")) << "made again, without the mark";
+    EXPECT_FALSE(marcado("01:06")) << "another text is a picture of its own";
+    soltar_cache_render();
+}
+
 // The panel (inset 4 on the top and left, corner radius 8) and the 3-px border
 // (radius 8 along the edges) at the four corners, where no text reaches: the same
 // pixels as those shapes drawn by hand on the background.

@@ -4,10 +4,13 @@
 // The noise recipes draw from the sound's own random source, so their samples are
 // never predicted draw by draw. What holds for every seed is checked over several
 // seeds instead: bounds worked out from the recipe, the noise reaching close to
-// them, and averages over seeds where the noise cancels and the tone is left.
+// them, and averages over seeds where the noise cancels and the tone is left. With
+// the source stuck at the low end of every range the noise is known, and the
+// swallow's samples are worked out by hand.
 #include "audio/efectos.h"
 #include "audio/receta.h"
 #include "core/arranque.h"
+#include "tests/azar_guionizado.h"
 #include "tests/entorno.h"
 
 #include <gtest/gtest.h>
@@ -224,9 +227,9 @@ TEST_F(Sonidos, ArranqueLlenaCadaCampoConSuEfecto) {
     EXPECT_NE(G.sonido_swosh.muestras(), G.sonido_pulso.muestras()) << "each swoosh draws its own noise";
 }
 
-// --- the deterministic chirps and the spark ---------------------------------
+// --- samples worked out by hand: the chirps, the spark, the swallow held still --
 
-TEST_F(Sonidos, ChirridosDanLasMuestrasCalculadasAMano) {
+TEST_F(Sonidos, MuestrasCalculadasAMano) {
     struct Caso {
         std::string nombre;
         std::function<Sonido()> generar;
@@ -243,6 +246,20 @@ TEST_F(Sonidos, ChirridosDanLasMuestrasCalculadasAMano) {
          {{0, 0}, {1, 2992}, {2, 5954}, {3, 8856}, {16, 29999}, {1000, 20021}}, 29999},
         // The last sample lands on a whole turn: silence.
         {"chispa", generar_sonido_chispa, {{0, 0}, {1, 9209}, {2, 17669}, {3, 24699}, {2000, -16190}, {4409, 0}}, 0},
+        // The swallow with every draw at −1: the softened noise is −1 wherever its
+        // window is whole, and −0.505 at the last frame (101 draws at 1/200). Frame k
+        // is at t = k / 44,100.
+        //   4410, t = 0.1: the tone is at 18.5 turns, silent; −0.42 × e^(−0.8) × 32767 = −6183.7.
+        //   11024, t = 0.2499773, one period short of 0.25 s: 40.6222 turns, sin −0.69447;
+        //   (−0.42 × 0.505 − 0.06 × 0.69447) × e^(−1.99982) × 32767 = −1125.5.
+        // A time base stretched to reach 0.25 s would give −6191 and −1128.
+        {"comer_objeto, noise at its floor",
+         [] {
+             azar_en_su_suelo(azar_sonido());
+             EXPECT_EQ(ruido(2, -1, 1), (std::vector<double>{-1, -1}));
+             return generar_sonido_comer_objeto();
+         },
+         {{4410, -6183}, {11024, -1125}}, 0},
     };
     for (const Caso& c : casos) {
         Sonido s = c.generar();

@@ -69,11 +69,11 @@ void mover_hoyo_px(int dx, int dy) {
 
     const double length = std::sqrt(static_cast<double>(dx * dx + dy * dy));
 
-    // On prime levels above 6 the hole wobbles in speed and shakes, following the
-    // tick clock through t_primo.
+    // On radiant levels the hole wobbles in speed and shakes, following the tick
+    // clock through t_primo.
     double radiation_factor = 1.0;
     double shake_x = 0.0, shake_y = 0.0;
-    if (es_primo(G.nivel) && G.nivel > 6) {
+    if (nivel_radiante(G.nivel)) {
         const double t = G.t_primo;
         radiation_factor = 1.0 + 0.45 * std::sin(7.0 * t) + 0.35 * std::sin(3.3 * t) + 0.25 * std::sin(11.0 * t);
         shake_x = 0.8 * std::sin(40.0 * t);

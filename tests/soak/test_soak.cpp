@@ -460,10 +460,10 @@ void dirigir(TecladoFalso& teclado, Rumbo rumbo) {
 // kinds 1 to min(14, 2 + level / 3), on the same 128 × 128 map with the same 2,000
 // attempts, no rival, bomber or drone and the green floor (world/niveles.cpp:
 // dispersion_para_nivel, generar_mapa_para_nivel; test_mundo_niveles pins them);
-// and on prime levels above 6 the hole wobbles and the floor pulses (world/hoyo.cpp,
-// render/frame.cpp). All else in play that reads the level (the rival, the drone,
-// the bomber, the music, extra lives, the level summary) is arcade's alone; the HUD
-// and the high-score table only show it. Two solitario levels that agree on both
+// and on radiant levels (nivel_radiante) the hole wobbles and the floor pulses. All
+// else in play that reads the level (the rival, the drone, the bomber, the music,
+// extra lives, the level summary) is arcade's alone; the HUD and the high-score
+// table only show it. Two solitario levels that agree on both
 // play the same game but for the seed, so only the first of each is soaked: 1, 3,
 // 6, 7, 9, 11, 12, 13 … 33, 36, 37 (22 of 60; from 36 on the kinds stop at 14).
 // CadaNivelOmitidoSeConstruyeComoElSuyo checks that each level left out builds
@@ -476,7 +476,7 @@ struct JuegoDeSolitario {
 };
 
 JuegoDeSolitario juego_de_solitario(int nivel) {
-    return {std::min<int64_t>(14, 2 + div_piso(nivel, 3)), es_primo(nivel) && nivel > 6};
+    return {std::min<int64_t>(14, 2 + div_piso(nivel, 3)), nivel_radiante(nivel)};
 }
 
 // The solitario level soaked for `nivel`: the first one that plays the same game.
@@ -738,6 +738,27 @@ std::vector<Bloque> bloques() {
     return v;
 }
 INSTANTIATE_TEST_SUITE_P(Niveles, Soak, ::testing::ValuesIn(bloques()), nombre_bloque);
+
+// A pair asked for that no block plays would run nothing and pass: the run fails
+// instead, before any test, and says what to ask for.
+class ParPedido : public ::testing::Environment {
+public:
+    void SetUp() override {
+        const char* v = std::getenv("GLOTOVOR_SOAK_PAR");
+        if (!v || !*v) return;
+        for (const Bloque& b : bloques())
+            for (int nivel : b.niveles)
+                if (par_elegido(b.modo, nivel)) return;
+        std::string pista = "give mode:level, e.g. arcade:37 or solitario:7";
+        for (int n = 1; n <= NIVEL_MAXIMO; ++n)
+            if (par_elegido(MODO_SOLITARIO, n))
+                pista = "solitario level " + std::to_string(n) + " plays the game of solitario:" +
+                        std::to_string(soak_de_solitario(n)) + ", which is soaked instead";
+        FAIL() << "GLOTOVOR_SOAK_PAR=" << v << " names no pair the soak plays: " << pista;
+    }
+};
+[[maybe_unused]] const ::testing::Environment* const par_pedido =
+    ::testing::AddGlobalTestEnvironment(new ParPedido);
 
 // Each solitario level left out builds as the level soaked for it: from the same
 // seed, the same objects of the same kinds at the same places.
