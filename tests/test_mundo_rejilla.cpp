@@ -3,6 +3,7 @@
 #include "world/entidad.h"
 #include "world/mundo.h"
 
+#include <random>
 #include <set>
 
 namespace {
@@ -262,6 +263,29 @@ TEST_F(Rejilla, ColocarSeRindeTrasDoscientosIntentos) {
     }
     EXPECT_GT(hallados, 158 - 40);
     EXPECT_LT(hallados, 158 + 40);
+}
+
+// The give-up point exactly: on a 1 × 3 map a 1 × 1 object has one place, column 0
+// of row 2, so both draws of a try have a single outcome and each takes exactly one
+// value from the source's engine. With that place taken, a placement that gives up
+// has used 400 values, two for each of its 200 tries, whatever the seed.
+TEST_F(Rejilla, ColocarSeRindeJustoTrasDoscientosIntentos) {
+    Entidad tapon(1, 0, 0, 1, 1);
+    for (uint64_t semilla : {1u, 2u, 77u, 4242u}) {
+        mapa_vacio(1, 3);
+        G.MAPA.poner(0, 2, &tapon);
+        azar().sembrar(semilla);
+        EXPECT_FALSE(colocar_entidad(1));
+        EXPECT_TRUE(G.ENTIDADES.empty());
+
+        std::mt19937_64 espejo(semilla);
+        int valores = 0;
+        while (valores < 1000 && !(espejo == azar().motor())) {
+            espejo();
+            ++valores;
+        }
+        EXPECT_EQ(valores, 400) << "seed " << semilla;
+    }
 }
 
 }  // namespace

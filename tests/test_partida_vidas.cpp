@@ -264,6 +264,25 @@ TEST_F(Partida, UnaVidaPerdidaTraeUnRivalNuevoPorUnBordeEnLosNivelesMultiplosDeC
     EXPECT_GT(fila_mayor, alto - alto / 10);
 }
 
+// On a map one tile tall the rival's row is one of the 25 px from 0 to 24, both
+// edges included: 500 lost lives miss one of them less than once in 10^7
+// (25 × (24 / 25)^500 = 3.4 × 10^-8).
+TEST_F(Partida, ElRivalNuevoPuedeSalirEnCadaFilaDeBordeABorde) {
+    G.modo_juego = MODO_ARCADE;
+    G.nivel = 5;
+    mapa_vacio(100, 1);
+    std::set<double> filas;
+    for (int i = 0; i < 500; ++i) {
+        G.vidas = 3;
+        ASSERT_EQ(perder_vida(), RESULTADO_CONTINUAR);
+        ASSERT_NE(G.nemesis, nullptr);
+        filas.insert(G.nemesis->y);
+    }
+    std::set<double> todas;
+    for (int y = 0; y <= 24; ++y) todas.insert(y);
+    EXPECT_EQ(filas, todas);
+}
+
 // An extra life at each threshold of the run, in arcade only: one life more, the
 // extra-life sound once and "VIDA EXTRA" in yellow at the play field's centre
 // (384, 288). The next threshold is a million further on up to a million, then
