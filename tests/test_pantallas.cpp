@@ -10,6 +10,7 @@
 #include "platform/salida.h"
 #include "render/suelo.h"
 #include "render/texto.h"
+#include "screens/eventos.h"
 #include "screens/pantallas.h"
 #include "screens/splash.h"
 #include "tests/entorno.h"
@@ -666,6 +667,26 @@ INSTANTIATE_TEST_SUITE_P(Pantallas, PanelDeIniciales,
                              return std::to_string(i.param.w) + "x" + std::to_string(i.param.h) +
                                     (i.param.es_record ? "_record" : "");
                          });
+
+// ---- the batch of events read after a frame ---------------------------------------
+
+// A batch is everything waiting, however much (the queue is read 64 at a time): the
+// events come back in the order they were queued, and none is left behind.
+TEST(LoteDeEventos, TomaTodoLoQueEsperaEnOrden) {
+    for (int cuantos : {1, 63, 64, 65, 128, 150}) {
+        descartar_eventos();
+        for (int i = 0; i < cuantos; ++i) {
+            SDL_Event e{};
+            e.type = SDL_USEREVENT;
+            e.user.code = i;
+            ASSERT_EQ(SDL_PushEvent(&e), 1);
+        }
+        const std::vector<SDL_Event> lote = tomar_eventos();
+        ASSERT_EQ(lote.size(), static_cast<size_t>(cuantos));
+        for (int i = 0; i < cuantos; ++i) EXPECT_EQ(lote[static_cast<size_t>(i)].user.code, i) << cuantos;
+        EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 0) << cuantos;
+    }
+}
 
 // ---- a window close ends the game -------------------------------------------------
 
