@@ -833,6 +833,8 @@ TEST_F(Splash, CadaParteEnSuMomento) {
 
     // The blink sounds once, at the first frame past a fifth of the sweep's 800 ms.
     EXPECT_EQ(oidos, (std::vector<size_t>{0, 0, 1, 1, 1, 1, 1, 1, 1, 1}));
+    ASSERT_EQ(sonidos.toques().size(), 1u);
+    EXPECT_EQ(sonidos.toques()[0].bucles, 0) << "the blink plays once and does not loop";
 
     const auto pixel = [&](int64_t ms, int x, int y) { return leer_pixel(fotos[ms].get(), x, y); };
     const auto primero_no_azul = [&](int64_t ms, int y) {
