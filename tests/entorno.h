@@ -26,19 +26,27 @@ inline std::ostream& operator<<(std::ostream& o, const Color& c) {
 void preparar_pantalla_de_prueba(int w = VENTANA_W, int h = VENTANA_H);
 
 // Counts display flips while it lives, running `al_voltear` (given the number of
-// flips before it: 0 at the first) at each one, while the frame is shown.
+// flips before it: 0 at the first) at each one, while the frame is shown. Counters
+// nest: an inner one counts its own flips and hands each on to the one it
+// replaced, which it puts back when it ends. The outermost one stands in for the
+// real flip: nothing reaches the window while a counter lives.
 struct Volteos {
     int n = 0;
     std::function<void(int)> f;
-    explicit Volteos(std::function<void(int)> al_voltear = nullptr) : f(std::move(al_voltear)) {
+    explicit Volteos(std::function<void(int)> al_voltear = nullptr)
+        : f(std::move(al_voltear)), previo_(std::move(costuras().voltear)) {
         costuras().voltear = [this] {
             if (f) f(n);
             ++n;
+            if (previo_) previo_();
         };
     }
-    ~Volteos() { costuras().voltear = nullptr; }
+    ~Volteos() { costuras().voltear = std::move(previo_); }
     Volteos(const Volteos&) = delete;
     Volteos& operator=(const Volteos&) = delete;
+
+private:
+    std::function<void()> previo_;
 };
 
 // ---- pixels ------------------------------------------------------------------------
@@ -87,30 +95,24 @@ inline Color mas_brillante(SDL_Surface* s, const SDL_Rect& r) {
     return mejor;
 }
 
-// Empty when both surfaces hold the same colours everywhere, else where they first differ.
-inline std::string diferencia(SDL_Surface* a, SDL_Surface* b) {
-    if (a->w != b->w || a->h != b->h) return "sizes differ";
+// Both surfaces hold the same colour and alpha everywhere; otherwise the failure
+// says how many pixels differ and where the first one is.
+inline ::testing::AssertionResult mismos_pixeles(SDL_Surface* a, SDL_Surface* b) {
+    if (a->w != b->w || a->h != b->h)
+        return ::testing::AssertionFailure() << "sizes differ: " << a->w << " x " << a->h << " vs " << b->w << " x "
+                                             << b->h;
+    int distintos = 0, x0 = 0, y0 = 0;
     for (int y = 0; y < a->h; ++y)
-        for (int x = 0; x < a->w; ++x) {
-            const Color p = leer_pixel(a, x, y), q = leer_pixel(b, x, y);
-            if (p.r != q.r || p.g != q.g || p.b != q.b) {
-                std::ostringstream os;
-                os << "first difference at (" << x << ", " << y << "): " << p << " vs " << q;
-                return os.str();
-            }
-        }
-    return "";
+        for (int x = 0; x < a->w; ++x)
+            if (!(leer_pixel(a, x, y) == leer_pixel(b, x, y)) && distintos++ == 0) x0 = x, y0 = y;
+    if (distintos == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << distintos << " pixels differ, the first at (" << x0 << ", " << y0
+                                         << "): " << leer_pixel(a, x0, y0) << " vs " << leer_pixel(b, x0, y0);
 }
 
-// An opaque copy of a surface as it is now.
-inline Superficie copia_opaca(SDL_Surface* s) {
-    Superficie c = crear_superficie_opaca(s->w, s->h);
-    SDL_BlendMode modo;
-    SDL_GetSurfaceBlendMode(s, &modo);
-    SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(s, nullptr, c.get(), nullptr);
-    SDL_SetSurfaceBlendMode(s, modo);
-    return c;
+// A copy of a surface as it is now, in its own format (the display's included).
+inline Superficie copia(SDL_Surface* s) {
+    return Superficie(exigir(SDL_ConvertSurface(s, s->format, 0), "SDL_ConvertSurface"));
 }
 
 class PruebaConEstado : public ::testing::Test {

@@ -10,6 +10,8 @@
 #include <SDL_mixer.h>
 
 #include <deque>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 // ---- events as SDL reports them ----------------------------------------------------
@@ -95,13 +97,7 @@ private:
 
 class GuionDeEventos {
 public:
-    GuionDeEventos() {
-        costuras().voltear = [this] {
-            ++vueltas_;
-            cola_.entregar();
-        };
-    }
-    ~GuionDeEventos() { costuras().voltear = nullptr; }
+    GuionDeEventos() = default;
     GuionDeEventos(const GuionDeEventos&) = delete;
     GuionDeEventos& operator=(const GuionDeEventos&) = delete;
 
@@ -110,11 +106,11 @@ public:
         return *this;
     }
     bool agotado() const { return cola_.agotada(); }
-    int vueltas() const { return vueltas_; }
+    int vueltas() const { return volteos_.n; }
 
 private:
     ColaDeEventos cola_;
-    int vueltas_ = 0;
+    Volteos volteos_{[this](int) { cola_.entregar(); }};
 };
 
 // Drops whatever waits in the event queue.
@@ -138,6 +134,49 @@ protected:
         vaciar_eventos();
         PruebaConEstado::TearDown();
     }
+};
+
+// A game controller as SDL reports one (2 axes, 16 buttons, 1 hat), attached and
+// opened while it lives; `dar_al_juego` makes it the game's joystick as well.
+class MandoVirtual {
+public:
+    MandoVirtual() {
+        indice_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 16, 1);
+        if (indice_ < 0) throw std::runtime_error(std::string("SDL_JoystickAttachVirtual: ") + SDL_GetError());
+        mando_ = SDL_JoystickOpen(indice_);
+        if (!mando_) {
+            SDL_JoystickDetachVirtual(indice_);
+            throw std::runtime_error(std::string("SDL_JoystickOpen: ") + SDL_GetError());
+        }
+        vaciar_eventos();  // its arrival
+    }
+    ~MandoVirtual() {
+        if (G.joystick.get() == mando_) G.joystick.reset();
+        SDL_JoystickClose(mando_);
+        SDL_JoystickDetachVirtual(indice_);
+    }
+    MandoVirtual(const MandoVirtual&) = delete;
+    MandoVirtual& operator=(const MandoVirtual&) = delete;
+
+    SDL_Joystick* get() const { return mando_; }
+    // The game reads it as device 0 (its own reference: the game closes it).
+    void dar_al_juego() { G.joystick.reset(SDL_JoystickOpen(indice_)); }
+    // Held as given, with the motion events that this raises dropped.
+    void fijar(Uint8 hat, Sint16 eje_x, Sint16 eje_y) {
+        SDL_JoystickSetVirtualHat(mando_, 0, hat);
+        SDL_JoystickSetVirtualAxis(mando_, 0, eje_x);
+        SDL_JoystickSetVirtualAxis(mando_, 1, eje_y);
+        SDL_PumpEvents();
+        vaciar_eventos();
+    }
+    // A button held down or let go; its event comes at the next pump of the queue.
+    void boton(int b, bool pulsado) {
+        SDL_JoystickSetVirtualButton(mando_, b, pulsado ? SDL_PRESSED : SDL_RELEASED);
+    }
+
+private:
+    int indice_ = -1;
+    SDL_Joystick* mando_ = nullptr;
 };
 
 // Puts one key press straight into the queue.

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,10 +29,7 @@ protected:
         vaciar_eventos();
     }
     void TearDown() override {
-        if (mando_) {
-            G.joystick.reset();
-            SDL_JoystickDetachVirtual(indice_mando_);
-        }
+        mando_.reset();
         PruebaConPantalla::TearDown();
     }
 
@@ -47,20 +45,11 @@ protected:
         G.hpx = G.hpy = 1548.0;
     }
 
-    SDL_Joystick* conectar_mando() {
-        indice_mando_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 16, 1);
-        EXPECT_GE(indice_mando_, 0) << SDL_GetError();
-        mando_ = SDL_JoystickOpen(indice_mando_);
-        G.joystick.reset(mando_);
-        return mando_;
-    }
-
-    void fijar_mando(Uint8 hat, Sint16 eje_x, Sint16 eje_y) {
-        SDL_JoystickSetVirtualHat(mando_, 0, hat);
-        SDL_JoystickSetVirtualAxis(mando_, 0, eje_x);
-        SDL_JoystickSetVirtualAxis(mando_, 1, eje_y);
-        SDL_PumpEvents();
-        vaciar_eventos();
+    // A virtual controller, which the game reads as its joystick.
+    MandoVirtual& conectar_mando() {
+        mando_.emplace();
+        mando_->dar_al_juego();
+        return *mando_;
     }
 
     // Steps of 8 px the hole made along each axis in one frame.
@@ -73,26 +62,8 @@ protected:
     RelojFalso reloj_{1000, 1};
     TecladoFalso teclado_;
     GuionDeEventos guion_;
-    SDL_Joystick* mando_ = nullptr;
-    int indice_mando_ = -1;
+    std::optional<MandoVirtual> mando_;
 };
-
-// A copy of the display as it is now.
-inline Superficie copia_de_pantalla() {
-    return Superficie(exigir(SDL_ConvertSurface(G.screen, G.screen->format, 0), "SDL_ConvertSurface"));
-}
-
-// Pixels where two surfaces of the same size differ.
-inline int pixeles_distintos(SDL_Surface* a, SDL_Surface* b) {
-    if (a->w != b->w || a->h != b->h) return a->w * a->h;
-    int n = 0;
-    for (int y = 0; y < a->h; ++y)
-        for (int x = 0; x < a->w; ++x) {
-            const Color p = leer_pixel(a, x, y), q = leer_pixel(b, x, y);
-            if (p.r != q.r || p.g != q.g || p.b != q.b) ++n;
-        }
-    return n;
-}
 
 // What the display shows, in a word: one colour over the whole surface, or a picture.
 inline std::string describir_pantalla() {
@@ -152,14 +123,13 @@ struct PantallaSinFin {};
 // effects through its own sound record, `sonidos`, which tests can also ask by field.
 class Grabadora {
 public:
-    explicit Grabadora(RelojFalso& reloj) : reloj_(reloj) {
-        costuras().voltear = [this] {
-            ++vueltas_;
-            if (vueltas_ > limite_) throw PantallaSinFin{};
-            sucesos.push_back(describir ? describir_pantalla() : "voltear");
-            if (al_voltear) al_voltear(vueltas_);
-            cola_.entregar();
-        };
+    explicit Grabadora(RelojFalso& reloj)
+        : reloj_(reloj), volteos_([this](int antes) {
+              if (antes + 1 > limite_) throw PantallaSinFin{};
+              sucesos.push_back(describir ? describir_pantalla() : "voltear");
+              if (al_voltear) al_voltear(antes + 1);
+              cola_.entregar();
+          }) {
         costuras().esperar = [this](int64_t ms) {
             if (grabar_esperas) sucesos.push_back("espera " + std::to_string(ms));
             reloj_.avanzar(ms);
@@ -172,7 +142,6 @@ public:
         };
     }
     ~Grabadora() {
-        costuras().voltear = nullptr;
         RelojFalso& r = reloj_;
         costuras().esperar = [&r](int64_t ms) { r.avanzar(ms); };
     }
@@ -184,7 +153,7 @@ public:
         return *this;
     }
     bool agotado() const { return cola_.agotada(); }
-    int vueltas() const { return vueltas_; }
+    int vueltas() const { return volteos_.n; }
 
     RegistroSonidos sonidos;  // the effects played, with their loops and times
     std::vector<std::string> sucesos;
@@ -197,6 +166,6 @@ public:
 private:
     RelojFalso& reloj_;
     ColaDeEventos cola_;
-    int vueltas_ = 0;
     int limite_ = 2000;
+    Volteos volteos_;
 };

@@ -21,13 +21,6 @@ Superficie fondo_rayado(int w, int h) {
     return s;
 }
 
-bool mismos_pixeles(SDL_Surface* a, SDL_Surface* b) {
-    for (int y = 0; y < a->h; ++y)
-        for (int x = 0; x < a->w; ++x)
-            if (!(leer_pixel(a, x, y) == leer_pixel(b, x, y))) return false;
-    return true;
-}
-
 using GlifoDelRival = PruebaConEstado;
 
 TEST_F(GlifoDelRival, MismosPixelesQueElGlifoEntero) {

@@ -823,7 +823,7 @@ TEST_F(Splash, CadaParteEnSuMomento) {
         if (!sonidos.sonados().empty()) {
             EXPECT_EQ(sonidos.sonados()[0]->muestras().size(), 2u * 6615u) << "the blink";
         }
-        fotos[ahora] = copia_opaca(G.screen);
+        fotos[ahora] = copia(G.screen);
         if (static_cast<size_t>(n) < momentos.size()) reloj.avanzar(momentos[static_cast<size_t>(n)] - ahora);
         else reloj.avanzar(1900 - ahora);
     };

@@ -36,7 +36,7 @@ TEST_F(Partida, MovimientoDeTecladoMandoYPaloSeSuma) {
         G.hpx = G.hpy = 1548.0;
         teclado_.soltar_todo();
         if (c.flecha_derecha) teclado_.pulsar(SDL_SCANCODE_RIGHT);
-        fijar_mando(c.hat, c.eje_x, c.eje_y);
+        mando_->fijar(c.hat, c.eje_x, c.eje_y);
         EXPECT_EQ(pasos_en_un_fotograma(), std::make_pair(c.pasos_x, c.pasos_y)) << c.nombre;
     }
 }
@@ -132,15 +132,15 @@ TEST_F(Partida, LoQueSuenaSigueSiempreAlInterruptorDeMusica) {
 
 TEST_F(Partida, PausaDelMandoConContinuarSigueElFotograma) {
     conectar_mando();
-    fijar_mando(SDL_HAT_CENTERED, 0, 0);
-    SDL_JoystickSetVirtualButton(mando_, 9, SDL_PRESSED);
+    mando_->fijar(SDL_HAT_CENTERED, 0, 0);
+    mando_->boton(9, true);
     SDL_PumpEvents();
     guion_.tecla(SDLK_RETURN);  // CONTINUAR
     teclado_.pulsar(SDL_SCANCODE_RIGHT);
     const double x0 = G.hpx;
     EXPECT_TRUE(jugar_fotograma());
     EXPECT_EQ(G.hpx, x0 + HOLE_SPEED) << "the rest of the frame runs";
-    SDL_JoystickSetVirtualButton(mando_, 9, SDL_RELEASED);
+    mando_->boton(9, false);
 }
 
 TEST_F(Partida, EscapeAbreLaPausaYElMenuTerminaElBucle) {
@@ -156,8 +156,8 @@ TEST_F(Partida, EscapeAbreLaPausaYElMenuTerminaElBucle) {
 
 TEST_F(Partida, PausaDelMandoConMenuTerminaElFotogramaAlMomento) {
     conectar_mando();
-    fijar_mando(SDL_HAT_CENTERED, 0, 0);
-    SDL_JoystickSetVirtualButton(mando_, 7, SDL_PRESSED);
+    mando_->fijar(SDL_HAT_CENTERED, 0, 0);
+    mando_->boton(7, true);
     SDL_PumpEvents();
     guion_.tecla(SDLK_DOWN).tecla(SDLK_RETURN);
     teclado_.pulsar(SDL_SCANCODE_RIGHT);
@@ -167,12 +167,12 @@ TEST_F(Partida, PausaDelMandoConMenuTerminaElFotogramaAlMomento) {
     EXPECT_FALSE(jugar_fotograma());
     EXPECT_EQ(G.hpx, x0);
     EXPECT_EQ(G.nivel, nivel);
-    SDL_JoystickSetVirtualButton(mando_, 7, SDL_RELEASED);
+    mando_->boton(7, false);
 }
 
 TEST_F(Partida, CerrarLaVentanaEnElMismoLoteQueLaPausaSeAtiende) {
     conectar_mando();
-    fijar_mando(SDL_HAT_CENTERED, 0, 0);
+    mando_->fijar(SDL_HAT_CENTERED, 0, 0);
     SDL_Event boton{};
     boton.type = SDL_JOYBUTTONDOWN;
     boton.jbutton.button = 6;
@@ -213,7 +213,7 @@ void resumen_visto(Grabadora& g, RelojFalso& reloj, Superficie& captura) {
     g.al_voltear = [&](int vuelta) {
         if (vuelta <= 33) reloj.avanzar(1000);
         if (vuelta == 33) {
-            captura = copia_de_pantalla();
+            captura = copia(G.screen);
             pulsar_tecla(SDLK_SPACE);
         }
     };
@@ -258,7 +258,7 @@ TEST_F(Partida, FinDeNivelSumaElTiempoAntesDelResumenYReiniciaDespues) {
         pantalla_resumen(1, 5000, 95000, 9, 4321);
     }
     ASSERT_TRUE(visto && esperado);
-    EXPECT_EQ(pixeles_distintos(visto.get(), esperado.get()), 0);
+    EXPECT_TRUE(mismos_pixeles(visto.get(), esperado.get()));
 }
 
 TEST_F(Partida, FinDeNivelEnSolitarioSinResumenNiMusica) {
@@ -366,12 +366,12 @@ TEST_F(Partida, ElBombarderoYElDronSeMuevenCadaFotogramaMientrasVivan) {
 
 TEST_F(Partida, SoloLosBotonesDeSeisANuevePausan) {
     conectar_mando();
-    fijar_mando(SDL_HAT_CENTERED, 0, 0);
+    mando_->fijar(SDL_HAT_CENTERED, 0, 0);
     for (Uint8 boton : {5, 6, 7, 8, 9, 10}) {
         vaciar_eventos();
         SDL_Event e{};
         e.type = SDL_JOYBUTTONDOWN;
-        e.jbutton.which = SDL_JoystickInstanceID(mando_);
+        e.jbutton.which = SDL_JoystickInstanceID(mando_->get());
         e.jbutton.button = boton;
         SDL_PushEvent(&e);
         guion_.tecla(SDLK_RETURN);  // CONTINUAR, if the pause menu opens
@@ -404,7 +404,7 @@ TEST_F(Partida, SalirAlMenuDetieneLaMusicaYContinuarLaReanuda) {
     // The same from the controller's pause button.
     reproducir_musica_para_nivel(1);
     conectar_mando();
-    fijar_mando(SDL_HAT_CENTERED, 0, 0);
+    mando_->fijar(SDL_HAT_CENTERED, 0, 0);
     SDL_Event e{};
     e.type = SDL_JOYBUTTONDOWN;
     e.jbutton.button = 7;

@@ -27,7 +27,7 @@ std::vector<std::string> destellos_esperados() {
 // left edge at w // 2 - text width // 2 and its top edge at h // 2.
 Superficie aviso_esperado(Color fondo, int tam_fuente) {
     const int w = G.screen->w, h = G.screen->h;
-    Superficie s = copia_de_pantalla();
+    Superficie s = copia(G.screen);
     rellenar(s.get(), fondo);
     Superficie velo = crear_superficie_alfa(w, h);
     rellenar(velo.get(), Color{0, 0, 0, 180});
@@ -62,7 +62,7 @@ TEST_F(Partida, LaCatastrofeConVidasDestellaSuenaAvisaYEspera) {
             // Whatever the display holds under the notice shows through its veil.
             if (vuelta == 12) rellenar(G.screen, fondo);
             if (vuelta == 13) {
-                aviso = copia_de_pantalla();
+                aviso = copia(G.screen);
                 zumbido_al_avisar = Mix_Playing(canal_zumbido);
             }
         };
@@ -75,7 +75,7 @@ TEST_F(Partida, LaCatastrofeConVidasDestellaSuenaAvisaYEspera) {
         EXPECT_EQ(zumbido_al_avisar, 0) << "every effect channel is stopped before the notice";
         ASSERT_TRUE(aviso);
         Superficie esperada = aviso_esperado(fondo, c.tam_fuente);
-        EXPECT_EQ(pixeles_distintos(aviso.get(), esperada.get()), 0) << "the notice at a height of " << c.alto;
+        EXPECT_TRUE(mismos_pixeles(aviso.get(), esperada.get())) << "the notice at a height of " << c.alto;
         EXPECT_EQ(Mix_PlayingMusic(), 1) << "the music is not touched";
         EXPECT_EQ(Mix_PausedMusic(), 0);
         EXPECT_EQ(G.vidas, 2);

@@ -105,29 +105,6 @@ void presentacion_referencia(SDL_Surface* pantalla) {
     blit(hud.get(), pantalla, d.hud.x, d.hud.y);
 }
 
-// ------------------------------------------------------------ comparison
-
-::testing::AssertionResult iguales(SDL_Surface* a, SDL_Surface* b) {
-    if (a->w != b->w || a->h != b->h) return ::testing::AssertionFailure() << "sizes differ";
-    int distintos = 0, x0 = -1, y0 = -1;
-    for (int y = 0; y < a->h; ++y)
-        for (int x = 0; x < a->w; ++x)
-            if (leer_pixel(a, x, y) != leer_pixel(b, x, y) && distintos++ == 0) {
-                x0 = x;
-                y0 = y;
-            }
-    if (distintos == 0) return ::testing::AssertionSuccess();
-    const Color p = leer_pixel(a, x0, y0), q = leer_pixel(b, x0, y0);
-    return ::testing::AssertionFailure() << distintos << " pixels differ, first at (" << x0 << ", " << y0 << "): ("
-                                         << int(p.r) << ", " << int(p.g) << ", " << int(p.b) << ") vs (" << int(q.r)
-                                         << ", " << int(q.g) << ", " << int(q.b) << ")";
-}
-
-Superficie copia(SDL_Surface* s) {
-    Superficie c(SDL_ConvertSurface(s, s->format, 0));
-    return c;
-}
-
 class RenderContraReferencia : public PruebaConEstado {
 protected:
     void SetUp() override {
@@ -172,11 +149,11 @@ protected:
         Superficie esperado = copia(G.surface_game.get());
         azar().sembrar(99);
         dibujar();
-        EXPECT_TRUE(iguales(G.surface_game.get(), esperado.get())) << "play field";
+        EXPECT_TRUE(mismos_pixeles(G.surface_game.get(), esperado.get())) << "play field";
         if (G.fullscreen) {
             Superficie mostrado = copia(G.screen);
             presentacion_referencia(G.screen);
-            EXPECT_TRUE(iguales(mostrado.get(), G.screen)) << "display";
+            EXPECT_TRUE(mismos_pixeles(mostrado.get(), G.screen)) << "display";
         }
     }
 
@@ -190,11 +167,11 @@ TEST_F(RenderContraReferencia, GlifoPorPixelIgualAApilarCirculos) {
             for (int y = 0; y < 320; y += 8) rellenar_rect(s->get(), SDL_Rect{0, y, 320, 4}, Color{200, 120, 40});
         dibujar_nucleo(a.get(), 160, 161, radio);
         nucleo_referencia(b.get(), 160, 161, radio);
-        EXPECT_TRUE(iguales(a.get(), b.get())) << "radius " << radio;
+        EXPECT_TRUE(mismos_pixeles(a.get(), b.get())) << "radius " << radio;
         // Half off the surface: the same clipping.
         dibujar_nucleo(a.get(), 3, 318, radio);
         nucleo_referencia(b.get(), 3, 318, radio);
-        EXPECT_TRUE(iguales(a.get(), b.get())) << "radius " << radio << " at the corner";
+        EXPECT_TRUE(mismos_pixeles(a.get(), b.get())) << "radius " << radio << " at the corner";
     }
 }
 

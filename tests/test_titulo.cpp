@@ -336,7 +336,7 @@ TEST_F(Titulo, PrimerFotogramaHoyoHaloYCabecera) {
         Superficie frame;
         Volteos volteos([&](int) {
             EXPECT_EQ(ticks_ms(), 5000);
-            frame = copia_opaca(G.screen);
+            frame = copia(G.screen);
             encolar({evento_tecla(SDLK_RETURN)});
         });
         pantalla_titulo();
@@ -385,7 +385,7 @@ TEST_F(Titulo, LaDisposicionGrandePideElTamanoDelEscritorio) {
         preparar_pantalla_de_prueba(c.w, c.h);
         Superficie frame;
         Volteos volteos([&](int) {
-            frame = copia_opaca(G.screen);
+            frame = copia(G.screen);
             encolar({evento_tecla(SDLK_RETURN)});
         });
         pantalla_titulo();

@@ -159,7 +159,7 @@ TEST_F(SueloTitulo, ElTamanoDelMapaNoMueveLasBaldosas) {
     dibujar_suelo_titulo(grande.get(), t);
     G.MAPW = G.MAPH = 48;
     dibujar_suelo_titulo(pequeno.get(), t);
-    EXPECT_EQ(diferencia(grande.get(), pequeno.get()), "");
+    EXPECT_TRUE(mismos_pixeles(grande.get(), pequeno.get()));
 }
 
 // ---- the ring of rays ------------------------------------------------------------------
@@ -233,7 +233,7 @@ TEST_F(PiezasTitulo, HaloSiempreDentroDeSuAnilloYSinEstela) {
         Superficie nueva = lienzo(880, 576, NEGRO);
         HaloTitulo fresco;
         fresco.dibujar(nueva.get(), t, hoyo);
-        EXPECT_EQ(diferencia(s.get(), nueva.get()), "");
+        EXPECT_TRUE(mismos_pixeles(s.get(), nueva.get()));
     }
 }
 
@@ -531,7 +531,7 @@ TEST_F(PaginasDelTitulo, CabeceraCentradaQueSubeYBaja) {
         paginas.dibujar_cabecera(s.get(), c.t);
         Superficie esperado = fondo();
         blit(titulo.get(), esperado.get(), 440 - titulo->w / 2, c.y);
-        EXPECT_EQ(diferencia(s.get(), esperado.get()), "") << "t = " << c.t;
+        EXPECT_TRUE(mismos_pixeles(s.get(), esperado.get())) << "t = " << c.t;
     }
 }
 
@@ -561,7 +561,7 @@ TEST_F(PaginasDelTitulo, MenuBajoElHoyoConLaEntradaElegida) {
         paginas.dibujar_menu(s.get(), HoyoTitulo{440, 308, 96, c.radius}, c.seleccion);
         Superficie esperado = fondo();
         menu_esperado(esperado.get(), c.panel_y, c.panel_y + 13, c.seleccion);
-        EXPECT_EQ(diferencia(s.get(), esperado.get()), "") << "radius " << c.radius << ", entry " << c.seleccion;
+        EXPECT_TRUE(mismos_pixeles(s.get(), esperado.get())) << "radius " << c.radius << ", entry " << c.seleccion;
     }
 }
 
@@ -645,7 +645,7 @@ TEST_P(PaginaRecords, PanelTituloYFilas) {
             share.get(), formatear_highscore(i + 1, f.iniciales, f.puntos, f.nivel, f.tiempo_total), BLANCO);
         blit(txt.get(), esperado.get(), c.panel_x + (c.panel_w - txt->w) / 2, c.titulo_y + 50 + 28 * i);
     }
-    EXPECT_EQ(diferencia(s.get(), esperado.get()), "");
+    EXPECT_TRUE(mismos_pixeles(s.get(), esperado.get()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
