@@ -115,6 +115,38 @@ inline Superficie copia(SDL_Surface* s) {
     return Superficie(exigir(SDL_ConvertSurface(s, s->format, 0), "SDL_ConvertSurface"));
 }
 
+// `texto` rendered with `fuente` at the pixel size `tam` in `color` shows on `s` with
+// its top-left corner at (x, y): where its own picture is fully opaque, `s` has the
+// text's colour; where it is fully transparent, `s` has what `fondo` says for that
+// place (unchecked without `fondo`). What falls outside `s` is cut, as a blit cuts it.
+inline ::testing::AssertionResult texto_en(SDL_Surface* s, int x, int y, const char* fuente, int tam,
+                                           const std::string& texto, Color color,
+                                           const std::function<Color(int, int)>& fondo = nullptr) {
+    Fuente f = abrir_fuente(fuente, tam);
+    Superficie pic = render_texto(f.get(), texto, color);
+    int solidos = 0;
+    for (int j = 0; j < pic->h; ++j)
+        for (int i = 0; i < pic->w; ++i) {
+            const int a = leer_pixel(pic.get(), i, j).a, px = x + i, py = y + j;
+            if ((a != 0 && a != 255) || (a == 0 && !fondo) || px < 0 || py < 0 || px >= s->w || py >= s->h)
+                continue;
+            const Color esperado = a == 255 ? Color{color.r, color.g, color.b, 255} : fondo(px, py);
+            solidos += a == 255;
+            const Color visto = leer_pixel(s, px, py);
+            if (visto.r != esperado.r || visto.g != esperado.g || visto.b != esperado.b)
+                return ::testing::AssertionFailure() << "\"" << texto << "\" at (" << px << ", " << py
+                                                     << "): " << visto << ", expected " << esperado;
+        }
+    if (solidos == 0) return ::testing::AssertionFailure() << "\"" << texto << "\" has no solid pixel there";
+    return ::testing::AssertionSuccess();
+}
+
+// The width of `texto`'s picture with `fuente` at the pixel size `tam`.
+inline int ancho_de_texto(const char* fuente, int tam, const std::string& texto) {
+    Fuente f = abrir_fuente(fuente, tam);
+    return render_texto(f.get(), texto, Color{255, 255, 255})->w;
+}
+
 class PruebaConEstado : public ::testing::Test {
 protected:
     void SetUp() override {

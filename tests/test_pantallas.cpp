@@ -66,28 +66,6 @@ int ancho_de(const char* fuente, int tam, const std::string& texto) {
     return rotulo_de(fuente, tam, texto, AMARILLO).w;
 }
 
-// `texto` in `color`, rendered with `fuente` at the pixel size `tam`, shows with
-// its top-left corner at (x, y): where its picture is solid the display has the
-// text's colour, where it is transparent the display has what `fondo` says.
-::testing::AssertionResult texto_en(int x, int y, const char* fuente, int tam, const std::string& texto,
-                                    Color color, const std::function<Color(int, int)>& fondo) {
-    Fuente f = abrir_fuente(fuente, tam);
-    Superficie pic = render_texto(f.get(), texto, color);
-    int solidos = 0;
-    for (int j = 0; j < pic->h; ++j)
-        for (int i = 0; i < pic->w; ++i) {
-            const int a = leer_pixel(pic.get(), i, j).a;
-            if (a != 0 && a != 255) continue;
-            const Color esperado = a == 255 ? Color{color.r, color.g, color.b, 255} : fondo(x + i, y + j);
-            solidos += a == 255;
-            if (en(x + i, y + j) != esperado)
-                return ::testing::AssertionFailure() << "\"" << texto << "\" at (" << x + i << ", " << y + j
-                                                     << "): " << en(x + i, y + j) << ", expected " << esperado;
-        }
-    if (solidos == 0) return ::testing::AssertionFailure() << "\"" << texto << "\" has no solid pixel";
-    return ::testing::AssertionSuccess();
-}
-
 // ---- pause menu ---------------------------------------------------------------
 
 using Pausa = PantallaPorFotogramas;
@@ -333,9 +311,9 @@ TEST_F(Resumen, FilasEnOrdenConSusValores) {
         const int ancho_titulo = ancho_de(FIRA, 42, "NIVEL ") + ancho_de(SHARE, 42, "000007") +
                                  ancho_de(FIRA, 42, " COMPLETADO");
         const int tx = 440 - ancho_titulo / 2;
-        EXPECT_TRUE(texto_en(tx, 43, FIRA, 42, "NIVEL ", AMARILLO, fondo));
-        EXPECT_TRUE(texto_en(tx + ancho_de(FIRA, 42, "NIVEL "), 43, SHARE, 42, "000007", AMARILLO, fondo));
-        EXPECT_TRUE(texto_en(tx + ancho_de(FIRA, 42, "NIVEL ") + ancho_de(SHARE, 42, "000007"), 43, FIRA, 42,
+        EXPECT_TRUE(texto_en(G.screen, tx, 43, FIRA, 42, "NIVEL ", AMARILLO, fondo));
+        EXPECT_TRUE(texto_en(G.screen, tx + ancho_de(FIRA, 42, "NIVEL "), 43, SHARE, 42, "000007", AMARILLO, fondo));
+        EXPECT_TRUE(texto_en(G.screen, tx + ancho_de(FIRA, 42, "NIVEL ") + ancho_de(SHARE, 42, "000007"), 43, FIRA, 42,
                              " COMPLETADO", AMARILLO, fondo));
         const struct { const char* label; std::string valor; int y; } filas[] = {
             {"TIEMPO NIVEL", "01:01", 143},
@@ -344,8 +322,8 @@ TEST_F(Resumen, FilasEnOrdenConSusValores) {
             {"PUNTOS TOTALES", "1000000", 338},
         };
         for (const auto& fila : filas) {
-            EXPECT_TRUE(texto_en(172, fila.y, FIRA, 24, fila.label, Color{200, 200, 200}, fondo));
-            EXPECT_TRUE(texto_en(708 - ancho_de(SHARE, 28, fila.valor), fila.y, SHARE, 28, fila.valor,
+            EXPECT_TRUE(texto_en(G.screen, 172, fila.y, FIRA, 24, fila.label, Color{200, 200, 200}, fondo));
+            EXPECT_TRUE(texto_en(G.screen, 708 - ancho_de(SHARE, 28, fila.valor), fila.y, SHARE, 28, fila.valor,
                                  Color{255, 255, 255}, fondo));
         }
         for (int y : {188, 253, 318, 383}) {
@@ -354,7 +332,7 @@ TEST_F(Resumen, FilasEnOrdenConSusValores) {
             EXPECT_EQ(en(712, y), panel) << y;
         }
         const int ancho_aviso = ancho_de(FIRA, 20, "PULSA PARA CONTINUAR");
-        EXPECT_TRUE(texto_en(440 - ancho_aviso / 2, 449, FIRA, 20, "PULSA PARA CONTINUAR", Color{180, 180, 180},
+        EXPECT_TRUE(texto_en(G.screen, 440 - ancho_aviso / 2, 449, FIRA, 20, "PULSA PARA CONTINUAR", Color{180, 180, 180},
                              fondo));
         encolar({evento_tecla(SDLK_SPACE)});
     };
@@ -423,7 +401,7 @@ TEST_F(GameOver, CadaPasadaOscureceLoQueHayYElTextoRojoQuedaEncima) {
     for (size_t i = 6; i < visto.size(); ++i) EXPECT_EQ(visto[i], (Color{0, 0, 0, 255})) << "pass " << i + 1;
     // The red text centred on the display over the darkened rest.
     const Rotulo go = rotulo_de("FiraMono-regular.ttf", 72, "GAME OVER", ROJO);
-    EXPECT_TRUE(texto_en(440 - go.w / 2, 288 - go.h / 2, "FiraMono-regular.ttf", 72, "GAME OVER", ROJO,
+    EXPECT_TRUE(texto_en(G.screen, 440 - go.w / 2, 288 - go.h / 2, "FiraMono-regular.ttf", 72, "GAME OVER", ROJO,
                          [&](int, int) { return visto.back(); }));
 }
 

@@ -647,25 +647,12 @@ TEST_F(PruebaRender, EntidadesRestantesCuentaLasVivasConBombas) {
 
 // ---------------------------------------------------------------- HUD
 
-// A text is where expected when every fully opaque pixel of its own rendering
-// shows its colour at that place on the HUD.
-::testing::AssertionResult texto_en(const std::string& texto, const char* fuente, int tam, Color color,
-                                    int x, int y, bool a_la_derecha) {
-    Fuente f = abrir_fuente(fuente, tam);
-    Superficie t = render_texto(f.get(), texto, color);
-    if (a_la_derecha) x = HUD_W - t->w - x;
-    int opacos = 0;
-    for (int j = 0; j < t->h; ++j)
-        for (int i = 0; i < t->w; ++i) {
-            // What runs past the panel's right edge is cut there.
-            if (leer_pixel(t.get(), i, j).a != 255 || x + i >= HUD_W) continue;
-            ++opacos;
-            const Color c = leer_pixel(G.surface_hud.get(), x + i, y + j);
-            if (c.r != color.r || c.g != color.g || c.b != color.b)
-                return ::testing::AssertionFailure() << '"' << texto << "\" not at (" << x << ", " << y << ")";
-        }
-    if (opacos == 0) return ::testing::AssertionFailure() << '"' << texto << "\" has no opaque pixel";
-    return ::testing::AssertionSuccess();
+// A HUD text on its row: a label from x 12, a value ending 12 px from the panel's
+// right edge (a long one is cut at the edge).
+::testing::AssertionResult en_el_hud(const std::string& texto, const char* fuente, int tam, Color color, int y,
+                                     bool a_la_derecha) {
+    const int x = a_la_derecha ? HUD_W - ancho_de_texto(fuente, tam, texto) - 12 : 12;
+    return texto_en(G.surface_hud.get(), x, y, fuente, tam, texto, color);
 }
 
 struct FilaHud {
@@ -703,9 +690,9 @@ TEST_P(Hud, EtiquetasYValoresEnSusFilas) {
     dibujar();
     for (const FilaHud& f : caso.filas) {
         if (f.valor)
-            EXPECT_TRUE(texto_en(f.texto, "ShareTechMono-regular.ttf", f.tam, f.color, 12, f.y, true));
+            EXPECT_TRUE(en_el_hud(f.texto, "ShareTechMono-regular.ttf", f.tam, f.color, f.y, true));
         else
-            EXPECT_TRUE(texto_en(f.texto, "FiraMono-regular.ttf", 14, Color{180, 180, 180}, 12, f.y, false));
+            EXPECT_TRUE(en_el_hud(f.texto, "FiraMono-regular.ttf", 14, Color{180, 180, 180}, f.y, false));
     }
     for (int y : caso.separadores) {
         EXPECT_EQ(hud(12, y), (Color{60, 60, 60})) << "separator at y " << y;
@@ -749,10 +736,10 @@ TEST_F(PruebaRender, LasFuentesDelHudCambianEnLosUmbrales) {
         G.score = c.score;
         G.nivel = c.nivel;
         dibujar();
-        EXPECT_TRUE(texto_en(std::to_string(c.score), "ShareTechMono-regular.ttf", c.tam_score,
-                             Color{255, 255, 0}, 12, 34, true));
-        EXPECT_TRUE(texto_en(std::to_string(c.nivel), "ShareTechMono-regular.ttf", c.tam_nivel,
-                             Color{255, 255, 0}, 12, 66, true));
+        EXPECT_TRUE(en_el_hud(std::to_string(c.score), "ShareTechMono-regular.ttf", c.tam_score,
+                             Color{255, 255, 0}, 34, true));
+        EXPECT_TRUE(en_el_hud(std::to_string(c.nivel), "ShareTechMono-regular.ttf", c.tam_nivel,
+                             Color{255, 255, 0}, 66, true));
     }
 }
 
@@ -769,7 +756,7 @@ TEST_F(PruebaRender, ElHudSaleIgualConLaCacheLlenaYVacia) {
     // A changed value is redrawn, not taken from the cache.
     G.score = 4322;
     dibujar();
-    EXPECT_TRUE(texto_en("4322", "ShareTechMono-regular.ttf", 20, Color{255, 255, 0}, 12, 34, true));
+    EXPECT_TRUE(en_el_hud("4322", "ShareTechMono-regular.ttf", 20, Color{255, 255, 0}, 34, true));
 }
 
 // A text picture lives while it is asked for between two prunings; one left unasked
