@@ -114,6 +114,9 @@ Superficie al_azar_con_alfa(int w, int h, std::mt19937& gen, Uint32 formato = SD
     return s;
 }
 
+// A translucent picture blended onto a 32-bit target gives SDL's own pixels, on
+// the two layouts the own blend takes and on those it leaves to SDL (colours in
+// another order, alpha in another byte).
 TEST(RapidoBlit, MezclaIgualQueSDL) {
     struct Caso {
         int sw, sh, x, y;
@@ -124,7 +127,8 @@ TEST(RapidoBlit, MezclaIgualQueSDL) {
         {200, 120, -40, -30}, {9, 50, 30, -100},               // larger than the target, off it
     };
     std::mt19937 gen(42);
-    for (const Uint32 formato : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+    for (const Uint32 formato : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_BGR888,
+                                 SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_RGBA8888, SDL_PIXELFORMAT_BGRA8888}) {
         for (const Caso& c : casos) {
             Superficie src = al_azar_con_alfa(c.sw, c.sh, gen);
             Superficie rapido = al_azar(120, 90, formato, gen);
