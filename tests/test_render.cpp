@@ -409,10 +409,12 @@ TEST_F(PruebaRender, BordesDeLaVista) {
     const Caso casos[] = {
         {-24, 72, 0, 72, true},     // 25 wide: column 0
         {-25, 72, 0, 72, false},    // px + w = 0
+        {-24.5, 72, 0, 72, true},   // px + w = 0.5: drawn from −24.5 cut to −24
         {767, 72, 767, 72, true},
         {768, 72, 767, 72, false},  // px = GAME_W
         {72, -24, 72, 0, true},
         {72, -25, 72, 0, false},
+        {72, -24.5, 72, 0, true},
         {72, 575, 72, 575, true},
         {72, 576, 72, 575, false},
     };
@@ -432,8 +434,10 @@ TEST_F(PruebaRender, UnObjetoQueGiraFueraDeLaVistaNoSeDibuja) {
         {-26, 240, 2, 252, false},   // unturned right edge at -1
         {-24, 240, 2, 252, true},
         {769, 240, 765, 252, false},  // left edge past GAME_W
+        {768, 240, 765, 252, true},   // left edge on GAME_W: drawn, the turned box reaches in
         {240, -26, 252, 2, false},
         {240, 577, 252, 573, false},
+        {240, 576, 252, 573, true},   // top edge on GAME_H
     };
     reloj->avanzar(125);  // 45° at speed 1
     for (const Caso& c : casos) {
