@@ -31,13 +31,8 @@ int clamp_color(double c) { return std::max(0, std::min(255, static_cast<int>(tr
 // level's own.
 Superficie tile_pulsante() {
     if (!nivel_radiante(G.nivel)) return nullptr;
-    const double t = G.t_primo;
-    const int r = clamp_color(60 + 40 * std::sin(t));
-    const int g = clamp_color(140 + 40 * std::sin(t + 2));
-    const int b = clamp_color(60 + 80 * std::sin(t + 4));
-    const Color color_oscuro{Uint8(r), Uint8(g), Uint8(b)};
-    const Color color_claro{Uint8(clamp_color(r + 30)), Uint8(clamp_color(g + 40)), Uint8(clamp_color(b + 30))};
-    return generar_tile_suelo(color_oscuro, color_claro);
+    const ColoresDelSuelo c = colores_del_pulso(G.t_primo);
+    return generar_tile_suelo(c.oscuro, c.claro);
 }
 
 // The floor: the scaled tile on a grid that follows the camera, whole-pixel
@@ -72,16 +67,7 @@ void dibujar_suelo(SDL_Surface* game, SDL_Surface* tile_surface, const Vista& v)
 void dibujar_hoyo(SDL_Surface* game, const Vista& v) {
     const double hx_screen = (G.hpx - v.scroll_px_x) * v.zoom;
     const double hy_screen = (G.hpy - v.scroll_px_y) * v.zoom;
-    double radius_real = radio_hoyo_real();
-    if (G.cuadricoptero && G.cuadricoptero->vivo) radius_real = radius_real * 0.8;
-    const double breath = std::sin(G.hole_phase) * 3.0;
-    double radius;
-    if (G.zoom_activo) {
-        const double t = (2.0 - G.zoom_factor) / (2.0 - G.zoom_target);
-        radius = TILE_SIZE * 1.5 + (radius_real - TILE_SIZE * 1.5) * t + breath;
-    } else {
-        radius = radius_real + breath;
-    }
+    const double radius = radio_dibujado_hoyo();
     const int cx = a_px(hx_screen), cy = a_px(hy_screen);
     dibujar_nucleo(game, cx, cy, radius);
     circulo(game, cx, cy, static_cast<double>(truncar(radius)), Color{0, 0, 0}, 3);
@@ -102,15 +88,13 @@ void dibujar_objetos(SDL_Surface* game, const Vista& v) {
         const int scaled_h = static_cast<int>(truncar(picture->h * v.zoom));
         if (ent.id == ID_BOMBA_CUANTICA) {
             // A bomb's picture is centred on its tile.
-            px -= div_piso(scaled_w - TILE_SIZE * v.zoom, 2.0);
-            py -= div_piso(scaled_h - TILE_SIZE * v.zoom, 2.0);
+            px -= centrado_de_bomba(scaled_w, v.zoom);
+            py -= centrado_de_bomba(scaled_h, v.zoom);
         }
         if (px + scaled_w < 0 || px > GAME_W || py + scaled_h < 0 || py > GAME_H) continue;
 
         if (ent.rotando) {
-            // The angle follows the tick count: half a turn every 500 ms at speed 1.
-            const double vel = std::max(ent.vel_rot, 0.1);
-            const double ang = ahora / (500.0 / vel) * 180;
+            const double ang = angulo_de_giro(ahora, ent.vel_rot);
             const auto [box_w, box_h] = caja_girada(scaled_w, scaled_h, ang);
             // Spun about the centre of the unturned picture.
             const double cx = px + scaled_w / 2, cy = py + scaled_h / 2;
@@ -143,6 +127,32 @@ void dibujar_actores(SDL_Surface* game, const Vista& v) {
 }
 
 }  // namespace
+
+ColoresDelSuelo colores_del_pulso(double t) {
+    const int r = clamp_color(60 + 40 * std::sin(t));
+    const int g = clamp_color(140 + 40 * std::sin(t + 2));
+    const int b = clamp_color(60 + 80 * std::sin(t + 4));
+    return {Color{Uint8(r), Uint8(g), Uint8(b)},
+            Color{Uint8(clamp_color(r + 30)), Uint8(clamp_color(g + 40)), Uint8(clamp_color(b + 30))}};
+}
+
+double radio_dibujado_hoyo() {
+    double radius_real = radio_hoyo_real();
+    if (G.cuadricoptero && G.cuadricoptero->vivo) radius_real = radius_real * 0.8;
+    const double breath = std::sin(G.hole_phase) * 3.0;
+    if (G.zoom_activo) {
+        const double t = (2.0 - G.zoom_factor) / (2.0 - G.zoom_target);
+        return TILE_SIZE * 1.5 + (radius_real - TILE_SIZE * 1.5) * t + breath;
+    }
+    return radius_real + breath;
+}
+
+double angulo_de_giro(int64_t ms, double vel_rot) {
+    const double vel = std::max(vel_rot, 0.1);
+    return ms / (500.0 / vel) * 180;
+}
+
+double centrado_de_bomba(int lado, double zoom) { return div_piso(lado - TILE_SIZE * zoom, 2.0); }
 
 int entidades_restantes() {
     int n = 0;

@@ -176,6 +176,13 @@ inline Entidad& poner_objeto(int id, int tx, int ty, int w = 1, int h = 1) {
     return *G.ENTIDADES.back();
 }
 
+// `e` given `imagen` as its picture (objects placed above have none), for tests
+// that draw it: con_imagen(poner_objeto(3, 10, 5), picture).
+inline Entidad& con_imagen(Entidad& e, Superficie imagen) {
+    e.surface = std::move(imagen);
+    return e;
+}
+
 // A 1 × 1 object of kind `id` appended to the list but left off the grid, its
 // top-left corner at world px (px, py): for actors that look at the list only.
 inline Entidad& objeto_suelto_en_px(int id, double px, double py) {

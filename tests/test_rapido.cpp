@@ -114,6 +114,9 @@ Superficie al_azar_con_alfa(int w, int h, std::mt19937& gen, Uint32 formato = SD
     return s;
 }
 
+// A translucent picture blended onto a 32-bit target gives SDL's own pixels, on
+// the two layouts the own blend takes and on those it leaves to SDL (colours in
+// another order, alpha in another byte).
 TEST(RapidoBlit, MezclaIgualQueSDL) {
     struct Caso {
         int sw, sh, x, y;
@@ -124,7 +127,8 @@ TEST(RapidoBlit, MezclaIgualQueSDL) {
         {200, 120, -40, -30}, {9, 50, 30, -100},               // larger than the target, off it
     };
     std::mt19937 gen(42);
-    for (const Uint32 formato : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+    for (const Uint32 formato : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_BGR888,
+                                 SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_RGBA8888, SDL_PIXELFORMAT_BGRA8888}) {
         for (const Caso& c : casos) {
             Superficie src = al_azar_con_alfa(c.sw, c.sh, gen);
             Superficie rapido = al_azar(120, 90, formato, gen);
@@ -348,11 +352,11 @@ TEST(RapidoGirado, IgualQueRotarEscalarYBlit) {
     }
 }
 
-// The title floor as it was first drawn: black, then every tile blitted in turn.
+// The title floor as it was first drawn: black, then every tile blitted in turn,
+// the grid placed by the floor's own drift.
 void suelo_de_referencia(SDL_Surface* destino, double t) {
     rellenar(destino, Color{0, 0, 0});
-    const double desfase_x = mod_piso(mod_piso(t * 20, double(G.MAPW * TILE_SIZE)), double(TILE_SIZE));
-    const double desfase_y = mod_piso(mod_piso(t * 12, double(G.MAPH * TILE_SIZE)), double(TILE_SIZE));
+    const auto [desfase_x, desfase_y] = desfase_suelo_titulo(t);
     for (int64_t vy = 0; vy < div_piso(G.SCREEN_H, TILE_SIZE) + 2; ++vy)
         for (int64_t vx = 0; vx < div_piso(G.SCREEN_W, TILE_SIZE) + 2; ++vx)
             blit(G.TILE_SUELO_SURFACE.get(), destino, a_px(double(vx * TILE_SIZE) - desfase_x),
@@ -360,6 +364,33 @@ void suelo_de_referencia(SDL_Surface* destino, double t) {
 }
 
 class RapidoSuelo : public PruebaConEstado {};
+
+// The drift the floor and its reference both place the grid by: 20 px/s left and
+// 12 px/s up, taken within one 24-px tile; the map's size (a whole number of
+// tiles) never shows.
+TEST_F(RapidoSuelo, ElDesfaseEsLaDerivaDentroDeUnaBaldosa) {
+    struct Caso {
+        int mapa;
+        double t, x, y;
+    };
+    const Caso casos[] = {
+        {48, 0.0, 0.0, 0.0},
+        {48, 0.6, 12.0, 7.2},       // 12 px across, 7.2 down
+        {48, 1.2, 0.0, 14.4},       // 24 px: a whole tile across
+        {48, 1.19, 23.8, 14.28},    // just short of it
+        {48, 2.75, 7.0, 9.0},       // 55 = 2 × 24 + 7, 33 = 24 + 9
+        {48, 60.0, 0.0, 0.0},       // 1200 = 50 tiles, 720 = 30 tiles
+        {48, 100.0, 8.0, 0.0},      // 2000 px: past the 1152-px map, 83 tiles + 8
+        {128, 100.0, 8.0, 0.0},     // the same on a larger map
+        {128, 33.25, 17.0, 15.0},   // 665 = 27 × 24 + 17, 399 = 16 × 24 + 15
+    };
+    for (const Caso& c : casos) {
+        G.MAPW = G.MAPH = c.mapa;
+        const DesfaseSuelo d = desfase_suelo_titulo(c.t);
+        EXPECT_NEAR(d.x, c.x, 1e-9) << "t = " << c.t << " on a " << c.mapa << "-tile map";
+        EXPECT_NEAR(d.y, c.y, 1e-9) << "t = " << c.t << " on a " << c.mapa << "-tile map";
+    }
+}
 
 TEST_F(RapidoSuelo, IgualQueLosaPorLosa) {
     struct Caso {

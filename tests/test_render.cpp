@@ -57,15 +57,6 @@ protected:
         reloj.reset();
     }
 
-    Entidad& objeto(int id, double x, double y, int w, int h, Superficie picture) {
-        G.ENTIDADES.push_back(std::make_unique<Entidad>(id, static_cast<int>(x), static_cast<int>(y), w, h));
-        Entidad& e = *G.ENTIDADES.back();
-        e.x = x;
-        e.y = y;
-        e.surface = std::move(picture);
-        return e;
-    }
-
     Color juego(int x, int y) { return leer_pixel(G.surface_game.get(), x, y); }
     Color hud(int x, int y) { return leer_pixel(G.surface_hud.get(), x, y); }
 
@@ -159,10 +150,31 @@ TEST_F(PruebaRender, LosNivelesPrimosPorEncimaDeSeisLatenEnAmbosModos) {
     EXPECT_EQ(juego(12, 0), (Color{129, 167, 31}));
 }
 
+// The pulse at chosen times: dark (60 + 40 sin t, 140 + 40 sin(t + 2), 60 + 80
+// sin(t + 4)) cut toward zero and kept at 0 or more; light 30, 40 and 30 above.
+TEST(PulsoDelSuelo, ColoresEnInstantesElegidos) {
+    const double pi = std::acos(-1.0);
+    struct Caso { double t; Color oscuro, claro; };
+    const Caso casos[] = {
+        {0.0, {60, 176, 0}, {90, 216, 30}},             // b = 60 − 60.54: below 0, kept at 0
+        {pi / 2, {100, 123, 7}, {130, 163, 37}},        // sin 1, cos 2 = −0.416, cos 4 = −0.654
+        {pi, {60, 103, 120}, {90, 143, 150}},           // g 103.63 and b 120.54 cut down
+        {3 * pi / 2, {20, 156, 112}, {50, 196, 142}},
+        {3 * pi / 2 - 4, {86, 156, 0}, {116, 196, 30}},  // b at its lowest, −20: 0, light 30
+        {5 * pi / 2 - 2, {43, 180, 26}, {73, 220, 56}},  // g at its highest
+        {1.4665, {99, 127, 1}, {129, 167, 31}},         // b 1.69: cut, not rounded
+    };
+    for (const Caso& c : casos) {
+        const ColoresDelSuelo colores = colores_del_pulso(c.t);
+        EXPECT_EQ(colores.oscuro, c.oscuro) << "t = " << c.t;
+        EXPECT_EQ(colores.claro, c.claro) << "t = " << c.t;
+    }
+}
+
 // Without a floor tile the play field is black under the objects.
 TEST_F(PruebaRender, SinBaldosaElCampoQuedaNegro) {
     G.TILE_SUELO_SURFACE.reset();
-    objeto(3, 10, 5, 1, 1, lamina(25, 25, ROJO));
+    con_imagen(poner_objeto(3, 10, 5), lamina(25, 25, ROJO));
     dibujar();
     EXPECT_EQ(juego(0, 0), NEGRO);
     EXPECT_EQ(juego(767, 575), NEGRO);
@@ -292,54 +304,48 @@ TEST_F(PruebaRender, ElHoyoDelJugadorLlevaUnContornoNegroDeTresPixeles) {
     EXPECT_EQ(juego(384 - 37, 288), OSCURO) << "outside: the floor";
 }
 
-TEST_F(PruebaRender, ElRadioDibujadoNoSigueAlZoomYCreceDurante) {
-    struct Caso { bool activo; double zoom; bool dron; double growth; int radio; };
-    // radius 36 at the first zoomed frame whatever the growth; 0.8 × with a drone after the zoom
-    const Caso casos[] = {{true, 2.0, false, 20.0, 36}, {true, 1.5, false, 20.0, 36 + 25},
-                          {false, 1.0, false, 20.0, 86}, {false, 1.0, true, 20.0, 68}};
+// The drawn radius, probed where the outline ends left of the centre: 36 px at the
+// first zoomed frame whatever the growth, easing to the hole's own (growth 20: 86
+// px) as the zoom falls to 1.0, never following the zoom; 0.8 of the hole's own
+// with a drone, before the easing. The breath, sin(hole_phase) × 3 px, is added
+// before the radius is cut to whole px, in both forms: growth 0.38 makes the
+// hole 36.95 px, so at phase π/2 the outline ends at 39 px (39.95), at 3π/2 at 33.
+TEST_F(PruebaRender, ElRadioDibujadoCreceDuranteElZoomYRespira) {
+    const double pi = std::acos(-1.0);
+    struct Caso { bool activo; double zoom; bool dron; double growth, fase; int radio; };
+    const Caso casos[] = {
+        {true, 2.0, false, 20.0, 0.0, 36},
+        {true, 1.5, false, 20.0, 0.0, 36 + 25},     // halfway: 36 + (86 − 36) / 2
+        {false, 1.0, false, 20.0, 0.0, 86},
+        {false, 1.0, true, 20.0, 0.0, 68},          // 68.8
+        {true, 1.5, true, 20.0, 0.0, 52},           // 36 + (68.8 − 36) / 2 = 52.4
+        {false, 1.0, false, 0.38, pi / 2, 39},
+        {false, 1.0, false, 0.38, 3 * pi / 2, 33},
+        {true, 2.0, false, 20.0, pi / 2, 39},       // 36 + 3
+        {true, 2.0, false, 20.0, 3 * pi / 2, 33},
+    };
     for (const Caso& c : casos) {
-        G.hpx = 384.0 / c.zoom;
+        G.hpx = 384.0 / c.zoom;  // the centre of the view at (384, 288)
         G.hpy = 288.0 / c.zoom;
         G.zoom_activo = c.activo;
         G.zoom_factor = c.zoom;
         G.hole_growth = c.growth;
+        G.hole_phase = c.fase;
         if (c.dron) G.cuadricoptero = std::make_unique<Cuadricoptero>(-9000.0, -9000.0);
         else G.cuadricoptero.reset();
         dibujar();
-        EXPECT_EQ(juego(384 - c.radio, 288), NEGRO) << "zoom " << c.zoom;
-        EXPECT_NE(juego(384 - c.radio - 1, 288), NEGRO) << "zoom " << c.zoom;
-    }
-}
-
-// The breath, sin(hole_phase) × 3 px, is added before the radius is cut to whole
-// px, in both forms of the radius: growth 0.38 makes the hole 36.95 px, so at
-// phase π/2 the outline ends at 39 px (39.95), and at 3π/2 at 33 (33.95).
-TEST_F(PruebaRender, ElRadioDibujadoRespiraConLaFase) {
-    const double pi = std::acos(-1.0);
-    struct Caso { bool activo; double fase; int radio; };
-    const Caso casos[] = {{false, pi / 2, 39}, {false, 3 * pi / 2, 33}, {true, pi / 2, 39}, {true, 3 * pi / 2, 33}};
-    for (const Caso& c : casos) {
-        G.hpx = 384.0 / 2.0;
-        G.hpy = 288.0 / 2.0;
-        G.zoom_activo = c.activo;
-        G.zoom_factor = 2.0;  // the first zoomed frame: 36 + breath whatever the growth
-        if (!c.activo) {
-            G.zoom_factor = 1.0;
-            G.hpx = 384.0;
-            G.hpy = 288.0;
-        }
-        G.hole_growth = c.activo ? 20.0 : 0.38;
-        G.hole_phase = c.fase;
-        dibujar();
-        EXPECT_EQ(juego(384 - c.radio, 288), NEGRO) << "phase " << c.fase << (c.activo ? " zooming" : "");
-        EXPECT_NE(juego(384 - c.radio - 1, 288), NEGRO) << "phase " << c.fase << (c.activo ? " zooming" : "");
+        const std::string caso = "zoom " + std::to_string(c.zoom) + (c.activo ? " zooming" : "") +
+                                 (c.dron ? ", drone" : "") + ", growth " + std::to_string(c.growth) +
+                                 ", phase " + std::to_string(c.fase);
+        EXPECT_EQ(juego(384 - c.radio, 288), NEGRO) << caso;
+        EXPECT_NE(juego(384 - c.radio - 1, 288), NEGRO) << caso;
     }
 }
 
 // ---------------------------------------------------------------- objects
 
 TEST_F(PruebaRender, UnObjetoSeColocaEnLaEsquinaDeSuHuella) {
-    objeto(3, 10, 5, 1, 1, lamina(25, 25, ROJO));
+    con_imagen(poner_objeto(3, 10, 5), lamina(25, 25, ROJO));
     dibujar();
     EXPECT_EQ(juego(240, 120), ROJO);
     EXPECT_EQ(juego(264, 144), ROJO);
@@ -354,23 +360,31 @@ TEST_F(PruebaRender, UnObjetoSeColocaEnLaEsquinaDeSuHuella) {
     EXPECT_NE(juego(530, 289), ROJO);
 }
 
+// A bomb's picture is moved left and up by (picture − tile) // 2, both scaled and
+// floored: the tile at (10, 5) has its corner at (240, 120) × zoom.
 TEST_F(PruebaRender, UnaBombaSeCentraEnSuBaldosa) {
-    objeto(ID_BOMBA_CUANTICA, 10, 5, 1, 1, lamina(57, 57, AZUL));
-    dibujar();  // (57 − 24) // 2 = 16 px left and up
-    EXPECT_EQ(juego(224, 104), AZUL);
-    EXPECT_EQ(juego(280, 160), AZUL);
-    EXPECT_NE(juego(223, 104), AZUL);
-    EXPECT_NE(juego(224, 103), AZUL);
-    G.zoom_factor = 2.0;  // 114 px; (114 − 48) // 2 = 33
-    dibujar();
-    EXPECT_EQ(juego(480 - 33, 240 - 33), AZUL);
-    EXPECT_NE(juego(480 - 34, 240 - 33), AZUL);
+    struct Caso { int lado; double zoom; int x, y, escalado; };
+    const Caso casos[] = {
+        {57, 1.0, 240 - 16, 120 - 16, 57},   // (57 − 24) // 2 = 16
+        {57, 2.0, 480 - 33, 240 - 33, 114},  // (114 − 48) // 2 = 33
+        {57, 1.5, 360 - 24, 180 - 24, 85},   // 85.5 cut to 85; (85 − 36) // 2 = 24.5 floored
+        {21, 1.0, 240 + 2, 120 + 2, 21},     // (21 − 24) // 2 = −1.5 floored to −2: 2 px right
+    };
+    for (const Caso& c : casos) {
+        G.ENTIDADES.clear();
+        con_imagen(poner_objeto(ID_BOMBA_CUANTICA, 10, 5), lamina(c.lado, c.lado, AZUL));
+        G.zoom_factor = c.zoom;
+        dibujar();
+        const SDL_Rect esperada{c.x, c.y, c.escalado, c.escalado};
+        EXPECT_EQ(caja_de_color(G.surface_game.get(), SDL_Rect{0, 0, GAME_W, GAME_H}, AZUL), esperada)
+            << c.lado << " px at zoom " << c.zoom;
+    }
 }
 
 // An object drawn unturned stays unturned: the renderer starts no spin.
 TEST_F(PruebaRender, UnObjetoQuietoSigueQuieto) {
-    Entidad& e = objeto(3, 10, 5, 1, 1, lamina(25, 25, ROJO));
-    Entidad& fuera = objeto(3, -100, 5, 1, 1, lamina(25, 25, ROJO));
+    Entidad& e = con_imagen(poner_objeto(3, 10, 5), lamina(25, 25, ROJO));
+    Entidad& fuera = con_imagen(poner_objeto(3, -100, 5), lamina(25, 25, ROJO));
     dibujar();
     EXPECT_FALSE(e.rotando);
     EXPECT_FALSE(fuera.rotando);
@@ -382,8 +396,8 @@ TEST_F(PruebaRender, UnObjetoQuietoSigueQuieto) {
 }
 
 TEST_F(PruebaRender, LosObjetosMuertosOSinImagenNoSeDibujan) {
-    objeto(3, 10, 5, 1, 1, lamina(25, 25, ROJO)).viva = false;
-    objeto(3, 12, 5, 1, 1, nullptr);
+    con_imagen(poner_objeto(3, 10, 5), lamina(25, 25, ROJO)).viva = false;
+    poner_objeto(3, 12, 5);
     dibujar();
     EXPECT_EQ(juego(240, 120), OSCURO);
 }
@@ -391,20 +405,22 @@ TEST_F(PruebaRender, LosObjetosMuertosOSinImagenNoSeDibujan) {
 // An object whose picture reaches one pixel into the view shows that pixel; one
 // that only touches the edge shows nothing (and one beyond it is never scaled).
 TEST_F(PruebaRender, BordesDeLaVista) {
-    struct Caso { double x, y; int px, py; bool visible; };
+    struct Caso { double x, y; int px, py; bool visible; };  // world px, the pixel probed
     const Caso casos[] = {
-        {-24.0 / 24, 3, 0, 72, true},     // px −24, 25 wide: column 0
-        {-25.0 / 24, 3, 0, 72, false},    // px + w = 0
-        {767.0 / 24, 3, 767, 72, true},   // px 767
-        {768.0 / 24, 3, 767, 72, false},  // px = GAME_W
-        {3, -24.0 / 24, 72, 0, true},
-        {3, -25.0 / 24, 72, 0, false},
-        {3, 575.0 / 24, 72, 575, true},
-        {3, 576.0 / 24, 72, 575, false},
+        {-24, 72, 0, 72, true},     // 25 wide: column 0
+        {-25, 72, 0, 72, false},    // px + w = 0
+        {-24.5, 72, 0, 72, true},   // px + w = 0.5: drawn from −24.5 cut to −24
+        {767, 72, 767, 72, true},
+        {768, 72, 767, 72, false},  // px = GAME_W
+        {72, -24, 72, 0, true},
+        {72, -25, 72, 0, false},
+        {72, -24.5, 72, 0, true},
+        {72, 575, 72, 575, true},
+        {72, 576, 72, 575, false},
     };
     for (const Caso& c : casos) {
         G.ENTIDADES.clear();
-        objeto(3, c.x, c.y, 1, 1, lamina(25, 25, ROJO));
+        con_imagen(objeto_suelto_en_px(3, c.x, c.y), lamina(25, 25, ROJO));
         dibujar();
         EXPECT_EQ(juego(c.px, c.py) == ROJO, c.visible) << "object at (" << c.x << ", " << c.y << ")";
     }
@@ -413,58 +429,47 @@ TEST_F(PruebaRender, BordesDeLaVista) {
 // The view test uses the unturned box also for a turning object: one just off
 // the view is skipped although its turned box (45°, 36 px) would reach in.
 TEST_F(PruebaRender, UnObjetoQueGiraFueraDeLaVistaNoSeDibuja) {
-    struct Caso { double x, y; int px, py; bool visible; };
+    struct Caso { double x, y; int px, py; bool visible; };  // world px, the 5 × 5 px probed about (px, py)
     const Caso casos[] = {
-        {-26.0 / 24, 10, 2, 252, false},   // unturned right edge at -1
-        {-24.0 / 24, 10, 2, 252, true},
-        {769.0 / 24, 10, 765, 252, false},  // left edge past GAME_W
-        {10, -26.0 / 24, 252, 2, false},
-        {10, 577.0 / 24, 252, 573, false},
+        {-26, 240, 2, 252, false},   // unturned right edge at -1
+        {-24, 240, 2, 252, true},
+        {769, 240, 765, 252, false},  // left edge past GAME_W
+        {768, 240, 765, 252, true},   // left edge on GAME_W: drawn, the turned box reaches in
+        {240, -26, 252, 2, false},
+        {240, 577, 252, 573, false},
+        {240, 576, 252, 573, true},   // top edge on GAME_H
     };
     reloj->avanzar(125);  // 45° at speed 1
     for (const Caso& c : casos) {
         G.ENTIDADES.clear();
-        Entidad& e = objeto(3, c.x, c.y, 1, 1, lamina(25, 25, ROJO));
+        Entidad& e = con_imagen(objeto_suelto_en_px(3, c.x, c.y), lamina(25, 25, ROJO));
         e.rotando = true;
         e.vel_rot = 1.0;
         dibujar();
-        bool rojo = false;
-        for (int dy = -2; dy <= 2; ++dy)
-            for (int dx = -2; dx <= 2; ++dx) rojo = rojo || juego(c.px + dx, c.py + dy) == ROJO;
-        EXPECT_EQ(rojo, c.visible) << "object at (" << c.x << ", " << c.y << ")";
+        const int rojos = contar_color(G.surface_game.get(), SDL_Rect{c.px - 2, c.py - 2, 5, 5}, ROJO);
+        EXPECT_EQ(rojos > 0, c.visible) << "object at (" << c.x << ", " << c.y << ")";
     }
 }
 
+// A turning object turns about its centre (252, 132) with the tick count: 0.36 ×
+// vel degrees per ms, counter-clockwise on the display, at least 0.1. The picture
+// is a square red on the left, blue on the right. Half a turn (500 ms at speed 1)
+// swaps the halves. At 500 ms a speed of 0 (the floor 0.1) turns it by 18°: the
+// dividing line leans from the centre up to the left, 8 px up it stands at x ≈
+// 249.5. Unturned it stands at 252, clockwise it would lean right, at 36° it stands
+// at 246.5. The renderer never stops a spin.
 TEST_F(PruebaRender, UnObjetoQueGiraRotaSobreElCentroSegunElReloj) {
     Superficie dos = crear_superficie_alfa(24, 24);
     rellenar_rect(dos.get(), SDL_Rect{0, 0, 12, 24}, ROJO);
     rellenar_rect(dos.get(), SDL_Rect{12, 0, 12, 24}, AZUL);
-    Entidad& e = objeto(3, 10, 5, 1, 1, std::move(dos));
-    e.rotando = true;
-    e.vel_rot = 1.0;
-    dibujar();  // tick 0: angle 0
-    EXPECT_EQ(juego(240, 130), ROJO);
-    EXPECT_EQ(juego(263, 130), AZUL);
-    reloj->avanzar(500);  // half a turn
-    dibujar();
-    EXPECT_EQ(juego(240, 130), AZUL);
-    EXPECT_EQ(juego(263, 130), ROJO);
-    EXPECT_TRUE(e.rotando) << "the renderer does not stop a spin";
-}
-
-// The spin's sense and speed: 0.36 × vel degrees per ms of the tick count,
-// counter-clockwise on the display, at least 0.1. At 500 ms a speed of 0 (the
-// floor 0.1) turns the red-left, blue-right square by 18°: the dividing line leans
-// from the centre (252, 132) up to the left, 8 px up it stands at x ≈ 249.5.
-// Unturned it stands at 252, clockwise it would lean right, at 36° it stands at 246.5.
-TEST_F(PruebaRender, ElGiroEsAntihorarioConUnMinimoDeUnaDecima) {
-    Superficie dos = crear_superficie_alfa(24, 24);
-    rellenar_rect(dos.get(), SDL_Rect{0, 0, 12, 24}, ROJO);
-    rellenar_rect(dos.get(), SDL_Rect{12, 0, 12, 24}, AZUL);
-    Entidad& e = objeto(3, 10, 5, 1, 1, std::move(dos));
+    Entidad& e = con_imagen(poner_objeto(3, 10, 5), std::move(dos));
     e.rotando = true;
     struct Caso { double vel; int64_t ms; int x, y; Color color; };
     const Caso casos[] = {
+        {1.0, 0, 240, 130, ROJO},     // tick 0: unturned
+        {1.0, 0, 263, 130, AZUL},
+        {1.0, 500, 240, 130, AZUL},   // half a turn
+        {1.0, 500, 263, 130, ROJO},
         {0.0, 500, 251, 124, AZUL},   // 18°: right of the leaning line
         {0.0, 500, 248, 124, ROJO},   // not 36°
         {0.0, 500, 254, 140, ROJO},   // the lower half leans right
@@ -483,7 +488,14 @@ TEST_F(PruebaRender, ElGiroEsAntihorarioConUnMinimoDeUnaDecima) {
         e.vel_rot = c.vel;
         dibujar();
         EXPECT_EQ(juego(c.x, c.y), c.color) << "vel " << c.vel << " at " << c.ms << " ms, (" << c.x << ", " << c.y << ")";
+        EXPECT_TRUE(e.rotando);
     }
+    // The angle itself, to the degree and below, which the pixels cannot tell apart.
+    struct Angulo { int64_t ms; double vel, grados; };
+    for (const Angulo& a : {Angulo{500, 1.0, 180.0}, Angulo{1, 1.0, 0.36}, Angulo{1000, 1.0, 360.0},
+                            Angulo{3000, 1.5, 1620.0}, Angulo{125, 2.0, 90.0}, Angulo{500, 0.2, 36.0},
+                            Angulo{500, 0.0, 18.0}, Angulo{500, -3.0, 18.0}, Angulo{0, 1.0, 0.0}})
+        EXPECT_NEAR(angulo_de_giro(a.ms, a.vel), a.grados, 1e-9) << a.ms << " ms at speed " << a.vel;
 }
 
 // The bomber, the drone and the floating texts go over the objects, in that
@@ -494,7 +506,7 @@ TEST_F(PruebaRender, BombarderoDronYTextosSobreLosObjetos) {
     G.MY = 20;  // scroll (720, 480)
     G.zoom_factor = 2.0;
     // A blue sheet under the whole scene: screen (60, 30) .. (259, 229).
-    objeto(3, 750.0 / 24, 495.0 / 24, 1, 1, lamina(100, 100, AZUL));
+    con_imagen(objeto_suelto_en_px(3, 750, 495), lamina(100, 100, AZUL));
     // Bomber at world (760, 500): reference point (80, 40), 2 px per figure unit.
     G.monigote = std::make_unique<Monigote>(760.0, 500.0, 1.5, 0.0, 1);
     // Drone centred at screen (200, 180): body 28 px, propellers 20 px off.
@@ -516,7 +528,7 @@ TEST_F(PruebaRender, BombarderoDronYTextosSobreLosObjetos) {
     // At zoom 1.0 both shrink about the view's corner: bomber at (40, 20).
     G.zoom_factor = 1.0;
     G.ENTIDADES.clear();
-    objeto(3, 720.0 / 24, 480.0 / 24, 1, 1, lamina(200, 200, AZUL));
+    con_imagen(objeto_suelto_en_px(3, 720, 480), lamina(200, 200, AZUL));
     dibujar();
     EXPECT_EQ(juego(47, 30), (Color{200, 200, 200}));
     EXPECT_EQ(juego(49, 30), AZUL);
@@ -536,31 +548,20 @@ TEST_F(PruebaRender, LosTextosFlotantesVanEncimaSinCamaraNiZoom) {
     G.MX = 30;
     G.MY = 20;
     G.zoom_factor = 2.0;
-    objeto(3, 720.0 / 24, 480.0 / 24, 1, 1, lamina(200, 200, AZUL));  // screen 0 .. 399
+    con_imagen(objeto_suelto_en_px(3, 720, 480), lamina(200, 200, AZUL));  // screen 0 .. 399
     G.monigote = std::make_unique<Monigote>(720.0 + 45, 480.0 + 10, 1.5, 0.0, 1);  // (90, 20)
-    // Two texts at one place: the later (green) one hides the earlier.
+    // Two texts at one place: the later (green) one hides the earlier. A text is
+    // centred on its x, its top at its y, in Nunito Black 28.
     G.MENSAJES.push_back(std::make_unique<MensajeFlotante>("VIDA EXTRA", 100.0, 30.0));
     G.MENSAJES.push_back(std::make_unique<MensajeFlotante>("VIDA EXTRA", 100.0, 30.0, Color{0, 255, 0}));
-    const MensajeFlotante& m = *G.MENSAJES.back();
-    Superficie t = render_texto(m.font.get(), m.texto, m.color);
-    ASSERT_TRUE(t);
-    const int x0 = 100 - t->w / 2, y0 = 30;
-    int solidos = 0, verdes = 0, del_monigote = 0;
+    const int x0 = 100 - ancho_de_texto("Nunito-Black.ttf", 28, "VIDA EXTRA") / 2, y0 = 30;
     dibujar();
-    for (int j = 0; j < t->h; ++j)
-        for (int i = 0; i < t->w; ++i) {
-            if (leer_pixel(t.get(), i, j).a != 255) continue;
-            ++solidos;
-            verdes += juego(x0 + i, y0 + j) == Color{0, 255, 0};
-        }
+    EXPECT_TRUE(texto_en(G.surface_game.get(), x0, y0, "Nunito-Black.ttf", 28, "VIDA EXTRA", Color{0, 255, 0}))
+        << "every solid pixel of the last text shows, at its own place";
     G.MENSAJES.clear();
     dibujar();
-    for (int j = 0; j < t->h; ++j)
-        for (int i = 0; i < t->w; ++i)
-            if (leer_pixel(t.get(), i, j).a == 255) del_monigote += juego(x0 + i, y0 + j) != AZUL;
-    ASSERT_GT(solidos, 20);
-    EXPECT_EQ(verdes, solidos) << "every solid pixel of the last text shows, at its own place";
-    EXPECT_GT(del_monigote, 5) << "the bomber lies under the text";
+    EXPECT_FALSE(texto_en(G.surface_game.get(), x0, y0, "Nunito-Black.ttf", 28, "VIDA EXTRA", AZUL))
+        << "the bomber lies under the text: without it, not every pixel there shows the sheet";
 }
 
 // ---------------------------------------------------------------- rival and the rest
@@ -570,9 +571,7 @@ TEST_F(PruebaRender, ElRivalSeDibujaSoloEnArcadeYSinZoomEnElRadio) {
     G.MY = 20;
     G.nemesis = std::make_unique<Nemesis>(1000.0, 600.0, 60.0);
     auto hay_rojo_en_fila = [&](int y, int x0, int x1) {
-        for (int x = x0; x <= x1; ++x)
-            if (juego(x, y) == Color{255, 50, 50}) return true;
-        return false;
+        return contar_color(G.surface_game.get(), SDL_Rect{x0, y, x1 - x0 + 1, 1}, Color{255, 50, 50}) > 0;
     };
     G.modo_juego = MODO_SOLITARIO;
     dibujar();
@@ -637,11 +636,11 @@ TEST_F(PruebaRender, UnRivalDeRadioNuloONegativoNoDibujaNada) {
 
 TEST_F(PruebaRender, EntidadesRestantesCuentaLasVivasConBombas) {
     EXPECT_EQ(entidades_restantes(), 0);
-    objeto(3, 1, 1, 1, 1, nullptr);
-    objeto(ID_BOMBA_CUANTICA, 2, 2, 1, 1, nullptr);
-    objeto(ID_BOMBA_CUANTICA, 3, 3, 1, 1, nullptr);
-    objeto(5, 4, 4, 1, 1, nullptr).viva = false;
-    objeto(0, 5, 5, 1, 1, nullptr);  // kind 0 is never counted
+    poner_objeto(3, 1, 1);
+    poner_objeto(ID_BOMBA_CUANTICA, 2, 2);
+    poner_objeto(ID_BOMBA_CUANTICA, 3, 3);
+    poner_objeto(5, 4, 4).viva = false;
+    poner_objeto(0, 5, 5);  // kind 0 is never counted
     EXPECT_EQ(entidades_restantes(), 3);
 }
 
@@ -683,9 +682,9 @@ TEST_P(Hud, EtiquetasYValoresEnSusFilas) {
     G.vidas = 2;
     G.tiempo_total_ms = 60000;
     reloj->avanzar(65000);  // level time 01:05, total 02:05
-    objeto(3, 1, 1, 1, 1, nullptr);
-    objeto(ID_BOMBA_CUANTICA, 2, 2, 1, 1, nullptr);
-    objeto(3, 3, 3, 1, 1, nullptr).viva = false;
+    poner_objeto(3, 1, 1);
+    poner_objeto(ID_BOMBA_CUANTICA, 2, 2);
+    poner_objeto(3, 3, 3).viva = false;
     if (caso.con_records) G.HIGHSCORES.push_back(EntradaHighscore{"ABC", 987, 4, 1000});
     dibujar();
     for (const FilaHud& f : caso.filas) {
@@ -746,13 +745,10 @@ TEST_F(PruebaRender, LasFuentesDelHudCambianEnLosUmbrales) {
 TEST_F(PruebaRender, ElHudSaleIgualConLaCacheLlenaYVacia) {
     G.score = 4321;
     dibujar();
-    Superficie primera = crear_superficie_opaca(HUD_W, GAME_H);
-    blit(G.surface_hud.get(), primera.get(), 0, 0);
+    Superficie primera = copia(G.surface_hud.get());
     soltar_cache_render();
     dibujar();
-    for (int y = 0; y < GAME_H; ++y)
-        for (int x = 0; x < HUD_W; ++x)
-            ASSERT_EQ(leer_pixel(G.surface_hud.get(), x, y), leer_pixel(primera.get(), x, y)) << x << ", " << y;
+    EXPECT_TRUE(mismos_pixeles(G.surface_hud.get(), primera.get()));
     // A changed value is redrawn, not taken from the cache.
     G.score = 4322;
     dibujar();
@@ -779,63 +775,79 @@ TEST_F(PruebaRender, UnTextoQueNoSePideEnUnFotogramaSeTiraDeLaCache) {
     soltar_cache_render();
 }
 
-// The panel (inset 4 on the top and left, corner radius 8) and the 3-px border
-// (radius 8 along the edges) at the four corners, where no text reaches: the same
-// pixels as those shapes drawn by hand on the background.
-TEST_F(PruebaRender, EsquinasDelPanelYDelBorde) {
-    dibujar();
-    Superficie ref = crear_superficie_opaca(HUD_W, GAME_H);
-    rellenar(ref.get(), Color{20, 20, 20});
-    rectangulo(ref.get(), SDL_Rect{4, 4, HUD_W - 4, GAME_H - 4}, Color{0, 0, 0}, 0, 8);
-    rectangulo(ref.get(), SDL_Rect{0, 0, HUD_W, GAME_H}, Color{255, 255, 0}, 3, 8);
-    for (auto [x0, y0] : {std::pair{0, 0}, std::pair{HUD_W - 16, 0}, std::pair{0, GAME_H - 16},
-                          std::pair{HUD_W - 16, GAME_H - 16}})
-        for (int y = y0; y < y0 + 16; ++y)
-            for (int x = x0; x < x0 + 16; ++x) ASSERT_EQ(hud(x, y), leer_pixel(ref.get(), x, y)) << x << ", " << y;
-    // Along the edges, away from the corners: border 3 px, one background column
-    // and row on the left and top, the panel from 4.
-    EXPECT_EQ(hud(0, 0), (Color{20, 20, 20})) << "outside the rounded border's corner";
-    for (int y : {100, 200, 400}) {
-        EXPECT_EQ(hud(0, y), (Color{255, 255, 0}));
-        EXPECT_EQ(hud(2, y), (Color{255, 255, 0}));
-        EXPECT_EQ(hud(3, y), (Color{20, 20, 20}));
-        EXPECT_EQ(hud(4, y), NEGRO);
-        EXPECT_EQ(hud(108, y), NEGRO);
-        EXPECT_EQ(hud(109, y), (Color{255, 255, 0}));
-        EXPECT_EQ(hud(111, y), (Color{255, 255, 0}));
-    }
-    EXPECT_EQ(hud(50, 3), (Color{20, 20, 20}));
-    EXPECT_EQ(hud(50, 2), (Color{255, 255, 0}));
-    EXPECT_EQ(hud(50, 572), NEGRO);
-    EXPECT_EQ(hud(50, 573), (Color{255, 255, 0}));
-}
-
-// The panel under the texts is kept between frames: a HUD surface of another
-// width, height or format gets its own, the same pixels as the shapes drawn on it
-// by hand (compared along the edges and corners, where no text reaches).
-TEST_F(PruebaRender, ElPanelGuardadoSeRehaceParaOtraSuperficie) {
+// The panel under the texts and the border, where no text reaches: on the
+// background (20, 20, 20) the panel (0, 0, 0) with alpha 120 (kept where the
+// surface has alpha) from x 4 and y 4 to the right and bottom edges, and over it
+// the 3-px border (255, 255, 0) along the edges, all corners rounded with radius
+// 8. The panel is kept between frames: a HUD surface of another width, height or
+// format gets its own.
+//
+// The corners worked out row by row from the quarter circles (a circle of radius R
+// covers k pixels of its j-th row from the centre, the largest k with (2k − 1)² +
+// (2j + 1)² <= 4R²): the border's outside of radius 8 leaves 5, 3, 2, 1, 1 px
+// out in its first rows, its inside of radius 5 from (3, 3) 3, 1, 1; the panel
+// of radius 8 from (4, 4) 5, 3, 2, 1, 1. On the right and bottom the panel runs
+// to the edge, so its corner lies under the border's. B background, Y border,
+// P panel; rows from the corner's edge inward, the columns too.
+TEST_F(PruebaRender, ElPanelYElBordeEnCadaSuperficie) {
+    const std::vector<std::string> arriba_izquierda = {"BBBBBYYYYY", "BBBYYYYYYY", "BBYYYYYYYY", "BYYYYYBBBB",
+                                                       "BYYYBBBBBP", "YYYYBBBPPP", "YYYBBBPPPP", "YYYBBPPPPP",
+                                                       "YYYBBPPPPP", "YYYBPPPPPP"};
+    const std::vector<std::string> arriba_derecha = {"BBBBBYYYYY", "BBBYYYYYYY", "BBYYYYYYYY", "BYYYYYBBBB",
+                                                     "BYYYBPPPPP", "YYYYPPPPPP", "YYYPPPPPPP", "YYYPPPPPPP",
+                                                     "YYYPPPPPPP", "YYYPPPPPPP"};
+    const std::vector<std::string> abajo_izquierda = {"BBBBBYYYYY", "BBBYYYYYYY", "BBYYYYYYYY", "BYYYYYPPPP",
+                                                      "BYYYBPPPPP", "YYYYPPPPPP", "YYYBPPPPPP", "YYYBPPPPPP",
+                                                      "YYYBPPPPPP", "YYYBPPPPPP"};
+    const std::vector<std::string> abajo_derecha = {"BBBBBYYYYY", "BBBYYYYYYY", "BBYYYYYYYY", "BYYYYYPPPP",
+                                                    "BYYYPPPPPP", "YYYYPPPPPP", "YYYPPPPPPP", "YYYPPPPPPP",
+                                                    "YYYPPPPPPP", "YYYPPPPPPP"};
+    // Along the straight edges, from the edge inward as far as no text reaches: the
+    // left and top have one background column or row between the border and the
+    // panel, the right and bottom none.
+    const std::string borde_izquierdo = "YYYBPP", borde_derecho = "YYYP";
     struct Caso {
         int w, h;
         Uint32 formato;
+        Uint8 alfa_panel;
     };
-    const Caso casos[] = {{HUD_W, GAME_H, SDL_PIXELFORMAT_RGB888}, {150, GAME_H, SDL_PIXELFORMAT_RGB888},
-                          {150, 500, SDL_PIXELFORMAT_RGB888}, {150, 500, SDL_PIXELFORMAT_ARGB8888}};
+    const Caso casos[] = {{HUD_W, GAME_H, SDL_PIXELFORMAT_RGB888, 255}, {150, GAME_H, SDL_PIXELFORMAT_RGB888, 255},
+                          {150, 500, SDL_PIXELFORMAT_RGB888, 255}, {150, 500, SDL_PIXELFORMAT_ARGB8888, 120},
+                          {HUD_W, GAME_H, SDL_PIXELFORMAT_RGB888, 255}};
     for (const Caso& c : casos) {
         G.surface_hud.reset(SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, c.formato));
         dibujar();
-        Superficie ref(SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, c.formato));
-        rellenar(ref.get(), Color{20, 20, 20});
-        rectangulo(ref.get(), SDL_Rect{4, 4, c.w - 4, c.h - 4}, Color{0, 0, 0, 120}, 0, 8);
-        rectangulo(ref.get(), SDL_Rect{0, 0, c.w, c.h}, Color{255, 255, 0}, 3, 8);
-        SDL_Surface* hecho = G.surface_hud.get();
-        auto igual = [&](int x, int y) {
-            ASSERT_EQ(leer_pixel(hecho, x, y), leer_pixel(ref.get(), x, y))
-                << c.w << "x" << c.h << " " << SDL_GetPixelFormatName(c.formato) << " at " << x << ", " << y;
+        const std::string superficie =
+            std::to_string(c.w) + " x " + std::to_string(c.h) + " " + SDL_GetPixelFormatName(c.formato);
+        const auto color = [&](char k) {
+            return k == 'Y' ? Color{255, 255, 0} : k == 'B' ? Color{20, 20, 20} : Color{0, 0, 0, c.alfa_panel};
         };
-        for (int y = 0; y < c.h; ++y)
-            for (int x : {0, 2, 3, 4, 5, c.w - 4, c.w - 3, c.w - 1}) igual(x, y);
-        for (int x = 0; x < c.w; ++x)
-            for (int y : {0, 3, 4, 5, c.h - 4, c.h - 1}) igual(x, y);
+        // (i, j) counted from the corner given by the right and bottom flags.
+        const auto en = [&](bool derecha, bool abajo, int i, int j) {
+            return hud(derecha ? c.w - 1 - i : i, abajo ? c.h - 1 - j : j);
+        };
+        struct Esquina { const std::vector<std::string>& filas; bool derecha, abajo; };
+        for (const Esquina& e : {Esquina{arriba_izquierda, false, false}, Esquina{arriba_derecha, true, false},
+                                 Esquina{abajo_izquierda, false, true}, Esquina{abajo_derecha, true, true}})
+            for (int j = 0; j < 10; ++j)
+                for (int i = 0; i < 10; ++i)
+                    ASSERT_EQ(en(e.derecha, e.abajo, i, j), color(e.filas[j][i]))
+                        << superficie << ", corner " << (e.abajo ? "bottom " : "top ") << (e.derecha ? "right" : "left")
+                        << ", " << i << " across and " << j << " down from it";
+        for (int y = 10; y < c.h - 10; ++y) {
+            for (int i = 0; i < int(borde_izquierdo.size()); ++i)
+                ASSERT_EQ(en(false, false, i, y), color(borde_izquierdo[i])) << superficie << ", x " << i << " y " << y;
+            for (int i = 0; i < int(borde_derecho.size()); ++i)
+                ASSERT_EQ(en(true, false, i, y), color(borde_derecho[i]))
+                    << superficie << ", x " << c.w - 1 - i << " y " << y;
+        }
+        for (int x = 10; x < c.w - 10; ++x) {
+            for (int j = 0; j < int(borde_izquierdo.size()); ++j)
+                ASSERT_EQ(en(false, false, x, j), color(borde_izquierdo[j])) << superficie << ", x " << x << " y " << j;
+            for (int j = 0; j < int(borde_derecho.size()); ++j)
+                ASSERT_EQ(en(false, true, x, j), color(borde_derecho[j]))
+                    << superficie << ", x " << x << " y " << c.h - 1 - j;
+        }
     }
 }
 
@@ -843,11 +855,11 @@ TEST_F(PruebaRender, ElPanelGuardadoSeRehaceParaOtraSuperficie) {
 
 TEST_F(PruebaRender, ElMinimapaMarcaObjetosYElHoyo) {
     constexpr Color VERDE{0, 255, 0}, AMBAR{255, 200, 0};
-    objeto(3, 10, 20, 1, 1, nullptr);                  // centre (10.5, 20.5) -> (29, 512)
-    objeto(ID_BOMBA_CUANTICA, 40, 40, 1, 1, nullptr);  // never marked
-    objeto(3, 60, 10, 1, 1, nullptr).viva = false;     // never marked
-    objeto(3, -4, 10, 1, 1, nullptr);                  // centre -3.5 -> px -1: off the map square
-    G.HX = G.HY = 64;                                  // -> (56, 534)
+    poner_objeto(3, 10, 20);                  // centre (10.5, 20.5) -> (29, 512)
+    poner_objeto(ID_BOMBA_CUANTICA, 40, 40);  // never marked
+    poner_objeto(3, 60, 10).viva = false;     // never marked
+    poner_objeto(3, -4, 10);                  // centre -3.5 -> px -1: off the map square
+    G.HX = G.HY = 64;                         // -> (56, 534)
     dibujar();
     EXPECT_EQ(hud(29, 512), AMBAR);
     EXPECT_EQ(hud(56, 534), VERDE);
@@ -863,8 +875,8 @@ TEST_F(PruebaRender, ElMinimapaMarcaObjetosYElHoyo) {
 }
 
 TEST_F(PruebaRender, EnUnMapaPequenoElBordeSeMarca) {
-    G.MAPW = G.MAPH = 48;  // 0.75 tiles per minimap pixel
-    objeto(3, 47, 0, 1, 1, nullptr);  // 47.5 / 0.75 = 63.33 -> the frame's right column
+    mapa_vacio(48, 48);  // 0.75 tiles per minimap pixel
+    poner_objeto(3, 47, 0);  // 47.5 / 0.75 = 63.33 -> the frame's right column
     G.HX = 47;
     G.HY = 47;  // -> 62
     dibujar();
@@ -876,7 +888,7 @@ TEST_F(PruebaRender, EnUnMapaPequenoElBordeSeMarca) {
 // The hole's pixel is written after every object's, also over one at its place;
 // objects later in the list write over earlier ones at a shared pixel.
 TEST_F(PruebaRender, ElPuntoDelHoyoSeEscribeElUltimo) {
-    objeto(3, 64, 64, 1, 1, nullptr);  // centre 64.5 -> pixel 32, the hole's own
+    poner_objeto(3, 64, 64);  // centre 64.5 -> pixel 32, the hole's own
     G.HX = G.HY = 64;
     dibujar();
     EXPECT_EQ(hud(24 + 32, 502 + 32), (Color{0, 255, 0}));
@@ -893,21 +905,13 @@ TEST_F(PruebaRender, MejorEsLaPrimeraFilaDeLaTabla) {
         G.HIGHSCORES.clear();
         for (int64_t p : puntos) G.HIGHSCORES.push_back(EntradaHighscore{"ABC", p, 1, 0});
         dibujar();
-        Superficie copia = crear_superficie_opaca(HUD_W, 100);
-        blit(G.surface_hud.get(), copia.get(), 0, 0);
-        return copia;
-    };
-    auto iguales = [](SDL_Surface* a, SDL_Surface* b) {
-        for (int y = 0; y < a->h; ++y)
-            for (int x = 0; x < a->w; ++x)
-                if (!(leer_pixel(a, x, y) == leer_pixel(b, x, y))) return false;
-        return true;
+        return copia(G.surface_hud.get());
     };
     Superficie dos = panel_con({987, 500});
     Superficie primera = panel_con({987});
     Superficie segunda = panel_con({500});
-    EXPECT_TRUE(iguales(dos.get(), primera.get()));
-    EXPECT_FALSE(iguales(dos.get(), segunda.get()));
+    EXPECT_TRUE(mismos_pixeles(dos.get(), primera.get()));
+    EXPECT_FALSE(mismos_pixeles(dos.get(), segunda.get()));
 }
 
 // Pixels on the minimap's first row and column and just outside its square: an
@@ -915,14 +919,14 @@ TEST_F(PruebaRender, MejorEsLaPrimeraFilaDeLaTabla) {
 // 48-tile map the centre's half tile decides: x 1 gives 1.5 / 0.75 = pixel 2.
 TEST_F(PruebaRender, LasMarcasDelMinimapaEnSusBordes) {
     constexpr Color VERDE{0, 255, 0}, AMBAR{255, 200, 0};
-    G.MAPW = G.MAPH = 48;
-    objeto(3, 1, 1, 1, 1, nullptr);        // -> (2, 2)
-    objeto(3, 0, 20, 1, 1, nullptr);       // 0.5 / 0.75 -> 0: the frame's left column
-    objeto(3, 20, 0, 1, 1, nullptr);       // -> the top row
-    objeto(3, 47.5, 30, 1, 1, nullptr);    // 48 / 0.75 = 64: just outside, not marked
-    objeto(3, -1.0, 30, 1, 1, nullptr);    // -0.5 / 0.75 -> 0 by truncation: marked
-    objeto(3, -2.0, 40, 1, 1, nullptr);    // -2 -> off on x only: nothing anywhere
-    G.HX = -4;                             // -5.33: off on x only
+    mapa_vacio(48, 48);
+    poner_objeto(3, 1, 1);                                      // -> (2, 2)
+    poner_objeto(3, 0, 20);                                     // 0.5 / 0.75 -> 0: the frame's left column
+    poner_objeto(3, 20, 0);                                     // -> the top row
+    objeto_suelto_en_px(3, 47.5 * TILE_SIZE, 30 * TILE_SIZE);  // 48 / 0.75 = 64: just outside, not marked
+    poner_objeto(3, -1, 30);                                    // -0.5 / 0.75 -> 0 by truncation: marked
+    poner_objeto(3, -2, 40);                                    // -2 -> off on x only: nothing anywhere
+    G.HX = -4;                                                  // -5.33: off on x only
     G.HY = 10;
     dibujar();
     EXPECT_EQ(hud(24 + 2, 502 + 2), AMBAR);

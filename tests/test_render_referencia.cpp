@@ -14,11 +14,9 @@
 #include "render/presentacion.h"
 #include "render/suelo.h"
 #include "tests/entorno.h"
-#include "world/hoyo.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 #include <string>
 
@@ -36,20 +34,17 @@ void nucleo_referencia(SDL_Surface* surface, int x, int y, double radio) {
     blit(glifo.get(), surface, x - r_int, y - r_int);
 }
 
-int clamp_ref(double c) { return std::max(0, std::min(255, static_cast<int>(c))); }
-
 // The play field: black, 884 tile blits, the hole, every live picture scaled
-// before the view test, the rival.
+// before the view test, the rival. The rules (the pulse's colours, the hole's
+// drawn radius, the spin angle, a bomb's centring) are the game's own; only the
+// drawing is done the long way.
 void campo_referencia(SDL_Surface* game) {
     rellenar(game, Color{0, 0, 0});
     Superficie pulsante;
     SDL_Surface* tile = G.TILE_SUELO_SURFACE.get();
-    if (es_primo(G.nivel) && G.nivel > 6) {
-        const double t = G.t_primo;
-        const int r = clamp_ref(60 + 40 * std::sin(t)), g = clamp_ref(140 + 40 * std::sin(t + 2)),
-                  b = clamp_ref(60 + 80 * std::sin(t + 4));
-        pulsante = generar_tile_suelo(Color{Uint8(r), Uint8(g), Uint8(b)},
-                                      Color{Uint8(clamp_ref(r + 30)), Uint8(clamp_ref(g + 40)), Uint8(clamp_ref(b + 30))});
+    if (nivel_radiante(G.nivel)) {
+        const ColoresDelSuelo c = colores_del_pulso(G.t_primo);
+        pulsante = generar_tile_suelo(c.oscuro, c.claro);
         tile = pulsante.get();
     }
     const double sx = G.MX * TILE_SIZE, sy = G.MY * TILE_SIZE, z = G.zoom_factor;
@@ -60,12 +55,7 @@ void campo_referencia(SDL_Surface* game) {
             blit(scaled_tile.get(), game, vx * lado - static_cast<int>(mod_piso(int64_t(sx * z), int64_t{lado})),
                  vy * lado - static_cast<int>(mod_piso(int64_t(sy * z), int64_t{lado})));
 
-    double radius_real = radio_hoyo_real();
-    if (G.cuadricoptero && G.cuadricoptero->vivo) radius_real *= 0.8;
-    const double breath = std::sin(G.hole_phase) * 3.0;
-    const double radius = G.zoom_activo
-                              ? TILE_SIZE * 1.5 + (radius_real - TILE_SIZE * 1.5) * ((2.0 - z) / (2.0 - G.zoom_target)) + breath
-                              : radius_real + breath;
+    const double radius = radio_dibujado_hoyo();
     const int hx = static_cast<int>((G.hpx - sx) * z), hy = static_cast<int>((G.hpy - sy) * z);
     nucleo_referencia(game, hx, hy, radius);
     circulo(game, hx, hy, static_cast<int>(radius), Color{0, 0, 0}, 3);
@@ -76,13 +66,12 @@ void campo_referencia(SDL_Surface* game) {
         const int w = static_cast<int>(e->surface->w * z), h = static_cast<int>(e->surface->h * z);
         Superficie scaled = escalar(e->surface.get(), w, h);
         if (e->id == ID_BOMBA_CUANTICA) {
-            px -= std::floor((w - TILE_SIZE * z) / 2);
-            py -= std::floor((h - TILE_SIZE * z) / 2);
+            px -= centrado_de_bomba(w, z);
+            py -= centrado_de_bomba(h, z);
         }
         if (px + w < 0 || px > GAME_W || py + h < 0 || py > GAME_H) continue;
         if (e->rotando) {
-            const double ang = ticks_ms() / (500.0 / std::max(e->vel_rot, 0.1)) * 180;
-            Superficie rotated = rotar(scaled.get(), ang);
+            Superficie rotated = rotar(scaled.get(), angulo_de_giro(ticks_ms(), e->vel_rot));
             blit(rotated.get(), game, a_px(px + w / 2 - rotated->w / 2), a_px(py + h / 2 - rotated->h / 2));
         } else {
             blit(scaled.get(), game, a_px(px), a_px(py));
@@ -115,7 +104,6 @@ protected:
         G.nivel_start_time = 0;
     }
     void TearDown() override {
-        costuras().voltear = nullptr;
         PruebaConEstado::TearDown();
         reloj.reset();
     }
@@ -216,7 +204,7 @@ TEST_F(RenderContraReferencia, FotogramasEnPantallaCompleta) {
     G.MY = 8.25;
     G.zoom_activo = false;
     G.zoom_factor = 1.0;
-    costuras().voltear = [] {};
+    Volteos volteos;  // the frames are presented to no window
     for (auto [sw, sh] : {std::pair{1920, 1080}, std::pair{1024, 768}, std::pair{1280, 1024}, std::pair{880, 576},
                           std::pair{700, 900}}) {
         Superficie pantalla = crear_superficie_opaca(sw, sh);

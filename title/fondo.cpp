@@ -43,12 +43,16 @@ std::vector<int> indices_en_loseta(const std::vector<int>& posiciones, int lado,
 
 }  // namespace
 
-void dibujar_suelo_titulo(SDL_Surface* destino, double t) {
-    SDL_Surface* tile = G.TILE_SUELO_SURFACE.get();
+DesfaseSuelo desfase_suelo_titulo(double t) {
     const double scroll_px_x = mod_piso(t * 20, static_cast<double>(G.MAPW * TILE_SIZE));
     const double scroll_px_y = mod_piso(t * 12, static_cast<double>(G.MAPH * TILE_SIZE));
-    const double desfase_x = mod_piso(scroll_px_x, static_cast<double>(TILE_SIZE));
-    const double desfase_y = mod_piso(scroll_px_y, static_cast<double>(TILE_SIZE));
+    return {mod_piso(scroll_px_x, static_cast<double>(TILE_SIZE)),
+            mod_piso(scroll_px_y, static_cast<double>(TILE_SIZE))};
+}
+
+void dibujar_suelo_titulo(SDL_Surface* destino, double t) {
+    SDL_Surface* tile = G.TILE_SUELO_SURFACE.get();
+    const auto [desfase_x, desfase_y] = desfase_suelo_titulo(t);
     const int64_t tiles_x = div_piso(G.SCREEN_W, TILE_SIZE) + 2;
     const int64_t tiles_y = div_piso(G.SCREEN_H, TILE_SIZE) + 2;
     // Each corner is cut toward zero by itself: with a fractional offset the first

@@ -42,6 +42,14 @@ HoyoTitulo hoyo_titulo(double t, double scale, bool fullscreen);
 // left and 12 px/s up.
 void dibujar_suelo_titulo(SDL_Surface* destino, double t);
 
+// How far left of and above the display's corner the floor's tile grid starts at
+// time t (s): the drift, wrapped at the map's size in px and then within one tile,
+// so each lies in [0, TILE_SIZE).
+struct DesfaseSuelo {
+    double x = 0.0, y = 0.0;
+};
+DesfaseSuelo desfase_suelo_titulo(double t);
+
 // The hole itself: three filled discs, the outer two a faint rim.
 void dibujar_discos_hoyo(SDL_Surface* destino, const HoyoTitulo& hoyo, double scale);
 
