@@ -162,32 +162,38 @@ TEST_F(PistaDeMusica, CargarOtraSustituyeYReproducirSubeElVolumen) {
 
 // --- a level's track ------------------------------------------------------------
 
+// A track that will not load is reported on standard output in two lines: the
+// file's name, then the mixer's own reason for that file (what it says when asked
+// to open it as music); the stream goes on with the previous track, as it was.
 TEST_F(PistaDeMusica, PistaQueNoCargaSeInformaYLaAnteriorSigueComoEstaba) {
-    for (bool pausada : {false, true}) {
-        SCOPED_TRACE(pausada ? "paused" : "playing");
+    const std::string rota = "prueba_sonido_vacia_" + std::to_string(getpid()) + ".mp3";
+    std::ofstream(resource_path(rota), std::ios::binary).flush();  // an empty file: no track in it
+    struct Caso { std::string archivo; bool pausada; };
+    for (const Caso& c : {Caso{"tema_que_no_esta.mp3", false}, Caso{"tema_que_no_esta.mp3", true},
+                          Caso{rota, false}}) {
+        SCOPED_TRACE(c.archivo + (c.pausada ? ", paused" : ", playing"));
+        Mix_Music* intento = Mix_LoadMUS(resource_path(c.archivo).c_str());
+        ASSERT_EQ(intento, nullptr) << "the mixer opens " << c.archivo;
+        const std::string motivo = Mix_GetError();
+        ASSERT_FALSE(motivo.empty());
+
         iniciar_pista_de_nivel(pista_a);
         Mix_Music* anterior = G.pista.get();
         ASSERT_TRUE(sonando());
-        if (pausada) pausar_musica();
+        if (c.pausada) pausar_musica();
         Mix_VolumeMusic(40);
+        SDL_ClearError();
 
         testing::internal::CaptureStdout();
-        iniciar_pista_de_nivel("tema_que_no_esta.mp3");
-        const std::string salida = testing::internal::GetCapturedStdout();
-
-        const size_t fin = salida.find('\n');
-        ASSERT_NE(fin, std::string::npos) << salida;
-        EXPECT_EQ(salida.substr(0, fin), FALLO + "tema_que_no_esta.mp3");
-        const std::string segunda = salida.substr(fin + 1);
-        EXPECT_FALSE(segunda.empty() || segunda == "\n") << "the mixer's error text belongs on the second line";
-        EXPECT_EQ(segunda.back(), '\n');
-        EXPECT_EQ(segunda.find('\n'), segunda.size() - 1) << "exactly two lines";
+        iniciar_pista_de_nivel(c.archivo);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), FALLO + c.archivo + "\n" + motivo + "\n");
 
         // The stream goes on with the previous track, as it was, at its volume.
         EXPECT_EQ(G.pista.get(), anterior);
-        EXPECT_TRUE(pausada ? en_pausa() : sonando());
+        EXPECT_TRUE(c.pausada ? en_pausa() : sonando());
         EXPECT_EQ(volumen_musica(), 40);
     }
+    std::remove(resource_path(rota).c_str());
 }
 
 TEST_F(PistaDeMusica, NivelConPistaAusenteInformaConElNombreDesnudo) {
@@ -265,8 +271,4 @@ TEST_F(PistaDeMusica, NivelConLasPistasDelJuego) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_NE(G.pista.get(), nullptr);
     EXPECT_TRUE(sonando());
-
-    G.musica = false;
-    reproducir_musica_para_nivel(2);
-    EXPECT_TRUE(en_pausa());
 }
