@@ -16,8 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,6 +55,37 @@ std::vector<Sonido> por_semillas(int n, const std::function<Sonido()>& generar) 
 }
 
 class Sonidos : public PruebaConEstado {};
+
+// Records what the mixer sends to the device, from the next block it mixes, until
+// it holds `frames` stereo frames. Every block passes through the post-mix hook in
+// the device format (stereo, signed 16-bit, 44,100 Hz).
+class OidoDeMezcla {
+public:
+    explicit OidoDeMezcla(size_t frames) : muestras_(2 * frames) { Mix_SetPostMix(&OidoDeMezcla::oir, this); }
+    ~OidoDeMezcla() { Mix_SetPostMix(nullptr, nullptr); }
+    OidoDeMezcla(const OidoDeMezcla&) = delete;
+    OidoDeMezcla& operator=(const OidoDeMezcla&) = delete;
+
+    // Waits until it is full (false when the mixer takes longer than a stalled one would).
+    bool esperar_lleno() const {
+        const uint64_t limite = SDL_GetTicks64() + 60000;
+        while (llenas_.load(std::memory_order_acquire) < muestras_.size() && SDL_GetTicks64() < limite) SDL_Delay(5);
+        return llenas_.load(std::memory_order_acquire) == muestras_.size();
+    }
+    // Read only once full: the mixer's thread writes no more.
+    const std::vector<int16_t>& muestras() const { return muestras_; }
+
+private:
+    static void oir(void* yo, Uint8* flujo, int bytes) {
+        auto* o = static_cast<OidoDeMezcla*>(yo);
+        const size_t hay = o->llenas_.load(std::memory_order_relaxed);
+        const size_t caben = std::min(o->muestras_.size() - hay, static_cast<size_t>(bytes) / 2);
+        std::memcpy(o->muestras_.data() + hay, flujo, caben * 2);
+        o->llenas_.store(hay + caben, std::memory_order_release);
+    }
+    std::vector<int16_t> muestras_;
+    std::atomic<size_t> llenas_{0};
+};
 
 }  // namespace
 
@@ -170,6 +203,9 @@ struct Efecto {
     size_t frames;
 };
 
+// Each effect's length in frames (44,100 a second), both channels alike, and the
+// mixer's sound holding every frame: 4 bytes each (two 16-bit samples), 31,752 for
+// the 0.18-s swoosh.
 TEST_F(Sonidos, CadaEfectoTieneSuLargoYCanalesIguales) {
     const std::vector<Efecto> efectos = {
         {"swosh", [] { return generar_swosh(); }, 7938},
@@ -187,6 +223,7 @@ TEST_F(Sonidos, CadaEfectoTieneSuLargoYCanalesIguales) {
         Sonido s = e.generar();
         ASSERT_FALSE(s.vacio()) << e.nombre;
         ASSERT_EQ(frames(s), e.frames) << e.nombre;
+        EXPECT_EQ(s.chunk()->alen, 4 * e.frames) << e.nombre;
         for (size_t k = 0; k < frames(s); ++k)
             ASSERT_EQ(s.muestras()[2 * k], s.muestras()[2 * k + 1]) << e.nombre << " frame " << k;
     }
@@ -225,6 +262,39 @@ TEST_F(Sonidos, ArranqueLlenaCadaCampoConSuEfecto) {
     EXPECT_LE(pico(G.sonido_swosh), 16383);
     EXPECT_LE(pico(G.sonido_pulso), 16383);
     EXPECT_NE(G.sonido_swosh.muestras(), G.sonido_pulso.muestras()) << "each swoosh draws its own noise";
+}
+
+// What the mixer sends to the device while the drone's buzz loops alone: every
+// stereo frame of the 0.3-s buzz (13,230 frames) in order, then the same again
+// from its first frame, at full volume sample for sample.
+TEST_F(Sonidos, ElZumbidoEnBucleVuelveCadaTresDecimas) {
+    const Sonido zumbido = generar_sonido_zumbido();
+    const size_t n = frames(zumbido);
+    ASSERT_EQ(n, 13230u);
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    OidoDeMezcla oido(3 * n);
+    const int canal = zumbido.play(-1);
+    ASSERT_GE(canal, 0);
+    const bool lleno = oido.esperar_lleno();
+    Mix_HaltChannel(canal);
+    ASSERT_TRUE(lleno) << "the mixer stalled";
+
+    // The buzz starts where the output first matches its opening frames.
+    const std::vector<int16_t>& salida = oido.muestras();
+    const std::vector<int16_t>& m = zumbido.muestras();
+    size_t inicio = 0;
+    const auto empieza_en = [&](size_t f) {
+        return std::equal(m.begin(), m.begin() + 200, salida.begin() + 2 * static_cast<std::ptrdiff_t>(f));
+    };
+    while (inicio < n && !empieza_en(inicio)) ++inicio;
+    ASSERT_LT(inicio, n) << "the buzz never came through";
+    for (size_t k = 0; k < 2 * n; ++k) {
+        const size_t j = 2 * (inicio + k), i = 2 * (k % n);
+        ASSERT_TRUE(salida[j] == m[i] && salida[j + 1] == m[i + 1])
+            << "frame " << k << " of the loop: " << salida[j] << ", " << salida[j + 1] << " heard, " << m[i]
+            << " expected (frame " << k % n << " of the buzz)";
+    }
 }
 
 // --- samples worked out by hand: the chirps, the spark, the swallow held still --
