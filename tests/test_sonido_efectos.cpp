@@ -1,5 +1,6 @@
 // The computed sound effects: the common recipe, the five deterministic
-// generators, the four noise recipes, and the ten fields start-up fills with them.
+// generators, the four noise recipes, the ten fields start-up fills with them, and
+// how an effect reaches the mixer, plays and stops.
 //
 // The noise recipes draw from the sound's own random source, so their samples are
 // never predicted draw by draw. What holds for every seed is checked over several
@@ -262,6 +263,30 @@ TEST_F(Sonidos, ArranqueLlenaCadaCampoConSuEfecto) {
     EXPECT_LE(pico(G.sonido_swosh), 16383);
     EXPECT_LE(pico(G.sonido_pulso), 16383);
     EXPECT_NE(G.sonido_swosh.muestras(), G.sonido_pulso.muestras()) << "each swoosh draws its own noise";
+}
+
+// A sound plays on a free channel and stops on every channel it plays on, leaving
+// the others; an empty sound plays nowhere and tells nobody.
+TEST_F(Sonidos, PararCallaCadaCanalDelSonidoYNingunOtro) {
+    Mix_HaltChannel(-1);
+    const Sonido ping = generar_sonido_ping(), bonus = generar_sonido_bonus();
+    const int a = ping.play(-1), b = bonus.play(-1), c = ping.play(-1);
+    ASSERT_EQ(a, 0) << "the first free channel";
+    ASSERT_EQ(b, 1);
+    ASSERT_EQ(c, 2);
+    ping.stop();
+    EXPECT_FALSE(Mix_Playing(a));
+    EXPECT_TRUE(Mix_Playing(b)) << "another sound plays on";
+    EXPECT_FALSE(Mix_Playing(c));
+    Sonido().stop();
+    EXPECT_TRUE(Mix_Playing(b));
+    bonus.stop();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+
+    RegistroSonidos registro;
+    EXPECT_EQ(Sonido().play(), -1);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_TRUE(registro.toques().empty());
 }
 
 // What the mixer sends to the device while the drone's buzz loops alone: every
