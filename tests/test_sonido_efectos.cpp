@@ -13,14 +13,13 @@
 #include "core/arranque.h"
 #include "tests/azar_guionizado.h"
 #include "tests/entorno.h"
+#include "tests/sonidos_prueba.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -56,37 +55,6 @@ std::vector<Sonido> por_semillas(int n, const std::function<Sonido()>& generar) 
 }
 
 class Sonidos : public PruebaConEstado {};
-
-// Records what the mixer sends to the device, from the next block it mixes, until
-// it holds `frames` stereo frames. Every block passes through the post-mix hook in
-// the device format (stereo, signed 16-bit, 44,100 Hz).
-class OidoDeMezcla {
-public:
-    explicit OidoDeMezcla(size_t frames) : muestras_(2 * frames) { Mix_SetPostMix(&OidoDeMezcla::oir, this); }
-    ~OidoDeMezcla() { Mix_SetPostMix(nullptr, nullptr); }
-    OidoDeMezcla(const OidoDeMezcla&) = delete;
-    OidoDeMezcla& operator=(const OidoDeMezcla&) = delete;
-
-    // Waits until it is full (false when the mixer takes longer than a stalled one would).
-    bool esperar_lleno() const {
-        const uint64_t limite = SDL_GetTicks64() + 60000;
-        while (llenas_.load(std::memory_order_acquire) < muestras_.size() && SDL_GetTicks64() < limite) SDL_Delay(5);
-        return llenas_.load(std::memory_order_acquire) == muestras_.size();
-    }
-    // Read only once full: the mixer's thread writes no more.
-    const std::vector<int16_t>& muestras() const { return muestras_; }
-
-private:
-    static void oir(void* yo, Uint8* flujo, int bytes) {
-        auto* o = static_cast<OidoDeMezcla*>(yo);
-        const size_t hay = o->llenas_.load(std::memory_order_relaxed);
-        const size_t caben = std::min(o->muestras_.size() - hay, static_cast<size_t>(bytes) / 2);
-        std::memcpy(o->muestras_.data() + hay, flujo, caben * 2);
-        o->llenas_.store(hay + caben, std::memory_order_release);
-    }
-    std::vector<int16_t> muestras_;
-    std::atomic<size_t> llenas_{0};
-};
 
 }  // namespace
 

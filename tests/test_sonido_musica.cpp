@@ -3,12 +3,12 @@
 #include "audio/musica.h"
 #include "platform/rutas.h"
 #include "tests/entorno.h"
+#include "tests/sonidos_prueba.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -37,30 +37,6 @@ void escribir_wav_silencio(const std::string& ruta, uint32_t muestras = 44100, i
     u32(datos);
     for (uint32_t i = 0; i < muestras; ++i) u16(static_cast<uint16_t>(i < 4 ? chasquido : 0));
 }
-
-// Counts the clicks in what the mixer sends to the device: every block it mixes
-// passes through its post-mix hook, in the device format (stereo, signed 16-bit).
-class OyenteDeMezcla {
-public:
-    OyenteDeMezcla() { Mix_SetPostMix(&OyenteDeMezcla::oir, this); }
-    ~OyenteDeMezcla() { Mix_SetPostMix(nullptr, nullptr); }
-    OyenteDeMezcla(const OyenteDeMezcla&) = delete;
-    OyenteDeMezcla& operator=(const OyenteDeMezcla&) = delete;
-    int chasquidos() const { return chasquidos_.load(); }
-
-private:
-    static void oir(void* yo, Uint8* flujo, int bytes) {
-        auto* o = static_cast<OyenteDeMezcla*>(yo);
-        const auto* m = reinterpret_cast<const int16_t*>(flujo);
-        for (int k = 0; k + 1 < bytes / 2; k += 2) {  // the left sample of each frame
-            const bool alto = m[k] >= 10000;
-            if (alto && !o->alto_) ++o->chasquidos_;
-            o->alto_ = alto;
-        }
-    }
-    std::atomic<int> chasquidos_{0};
-    bool alto_ = false;  // touched by the mixer's thread alone
-};
 
 int volumen_musica() { return Mix_VolumeMusic(-1); }
 
@@ -210,24 +186,28 @@ TEST_F(PistaDeMusica, NivelConPistaAusenteInformaConElNombreDesnudo) {
 }
 
 TEST_F(PistaDeMusica, LaPistaDeNivelDaVueltasSinFin) {
-    // A 50 ms track that starts with a click. The mixer's own output is watched:
-    // each time the track starts over, its click comes through again. The track
-    // must come round eight times and still be playing. A track played once ends
-    // after its first click, and the wait ends with it; a slow machine only makes
-    // the mixer, and so the wait, slower.
+    // A 50 ms track (2,205 frames) that starts with a click. The mixer's own output
+    // is recorded for ten rounds of the track: each time the track starts over, its
+    // click comes through again, so at least nine clicks (the recording may start
+    // up to a block after the track), and the track still plays. A track played once
+    // clicks once and leaves silence behind.
     const std::string corta = "prueba_sonido_corta_" + std::to_string(getpid()) + ".wav";
     escribir_wav_silencio(resource_path(corta), 2205, 20000);
     Mix_HaltChannel(-1);
     int chasquidos = 0;
     {
-        OyenteDeMezcla oyente;
+        OidoDeMezcla oido(10 * 2205);
         iniciar_pista_de_nivel(corta);
-        const uint64_t limite = SDL_GetTicks64() + 120000;  // only a stalled mixer takes this long
-        while (oyente.chasquidos() < 8 && Mix_PlayingMusic() == 1 && SDL_GetTicks64() < limite) SDL_Delay(5);
-        chasquidos = oyente.chasquidos();
-        EXPECT_TRUE(sonando()) << "the track still plays after " << chasquidos << " rounds";
+        ASSERT_TRUE(oido.esperar_lleno()) << "the mixer stalled";
+        EXPECT_TRUE(sonando()) << "the track still plays after ten rounds";
+        const std::vector<int16_t>& m = oido.muestras();
+        bool alto = false;
+        for (size_t k = 0; k < m.size(); k += 2) {  // the left sample of each frame
+            chasquidos += m[k] >= 10000 && !alto;
+            alto = m[k] >= 10000;
+        }
     }
-    EXPECT_GE(chasquidos, 8);
+    EXPECT_GE(chasquidos, 9);
     Mix_HaltMusic();
     G.pista.reset();
     std::remove(resource_path(corta).c_str());
