@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoPausa{"la_repeticion_no_confirma",
                   {evento_tecla(SDLK_RETURN, 1), evento_tecla(SDLK_DOWN), evento_tecla(SDLK_RETURN)},
                   RESULTADO_MENU},
-        CasoPausa{"cualquier_boton_confirma", {evento_boton(7)}, RESULTADO_CONTINUAR},
+        CasoPausa{"cualquier_boton_confirma", {evento_boton(7)}, RESULTADO_CONTINUAR},  // a pause button too
         CasoPausa{"boton_tras_abajo", {evento_tecla(SDLK_DOWN), evento_boton(0)}, RESULTADO_MENU},
         CasoPausa{"soltar_boton_no_confirma",
                   {evento_boton(3, false), evento_tecla(SDLK_DOWN), evento_boton(3)},
