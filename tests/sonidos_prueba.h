@@ -1,7 +1,8 @@
 #pragma once
 // Sounds for tests that ask which event played which effect: the ten effect
 // fields get short silent sounds of their own, and a record keeps every play
-// with its loop count and the clock at that moment.
+// with its loop count and the clock at that moment. And an ear on the mixer's
+// own output, for tests that listen to what reaches the device.
 #include "core/estado_global.h"
 #include "platform/costuras.h"
 
@@ -9,7 +10,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -69,4 +72,38 @@ public:
 
 private:
     std::vector<Toque> toques_;
+};
+
+// Records what the mixer sends to the device, from the next block it mixes, until
+// it holds `frames` stereo frames. Every block passes through the mixer's post-mix
+// hook in the device format (stereo, signed 16-bit, 44,100 Hz), whatever plays:
+// effects and music alike. It holds that hook while it lives.
+class OidoDeMezcla {
+public:
+    explicit OidoDeMezcla(size_t frames) : muestras_(2 * frames) { Mix_SetPostMix(&OidoDeMezcla::oir, this); }
+    ~OidoDeMezcla() { Mix_SetPostMix(nullptr, nullptr); }
+    OidoDeMezcla(const OidoDeMezcla&) = delete;
+    OidoDeMezcla& operator=(const OidoDeMezcla&) = delete;
+
+    // Waits until it is full; false if the mixer takes longer than a minute (it
+    // mixes in real time, so only a stalled one takes that long).
+    bool esperar_lleno() const {
+        const uint64_t limite = SDL_GetTicks64() + 60000;
+        while (llenas_.load(std::memory_order_acquire) < muestras_.size() && SDL_GetTicks64() < limite) SDL_Delay(5);
+        return llenas_.load(std::memory_order_acquire) == muestras_.size();
+    }
+    // Interleaved left and right samples; read them once it is full, when the
+    // mixer's thread writes no more.
+    const std::vector<int16_t>& muestras() const { return muestras_; }
+
+private:
+    static void oir(void* yo, Uint8* flujo, int bytes) {
+        auto* o = static_cast<OidoDeMezcla*>(yo);
+        const size_t hay = o->llenas_.load(std::memory_order_relaxed);
+        const size_t caben = std::min(o->muestras_.size() - hay, static_cast<size_t>(bytes) / 2);
+        std::memcpy(o->muestras_.data() + hay, flujo, caben * 2);
+        o->llenas_.store(hay + caben, std::memory_order_release);
+    }
+    std::vector<int16_t> muestras_;
+    std::atomic<size_t> llenas_{0};
 };

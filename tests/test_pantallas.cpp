@@ -38,12 +38,7 @@ constexpr Color ROJO{255, 0, 0};
 Color en(int x, int y) { return leer_pixel(G.screen, x, y); }
 
 bool todo_negro() {
-    for (int y = 0; y < G.screen->h; y += 7)
-        for (int x = 0; x < G.screen->w; x += 7) {
-            const Color c = en(x, y);
-            if (c.r != 0 || c.g != 0 || c.b != 0) return false;
-        }
-    return true;
+    return contar_color(G.screen, {0, 0, G.screen->w, G.screen->h}, NEGRO) == G.screen->w * G.screen->h;
 }
 
 SDL_Rect mover(SDL_Rect r, int dx, int dy) { return SDL_Rect{r.x + dx, r.y + dy, r.w, r.h}; }
@@ -60,10 +55,6 @@ Rotulo rotulo_de(const char* fuente, int tam, const std::string& texto, Color c)
     Fuente f = abrir_fuente(fuente, tam);
     Superficie pic = render_texto(f.get(), texto, c);
     return rotulo(pic.get(), c);
-}
-
-int ancho_de(const char* fuente, int tam, const std::string& texto) {
-    return rotulo_de(fuente, tam, texto, AMARILLO).w;
 }
 
 // ---- pause menu ---------------------------------------------------------------
@@ -108,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoPausa{"la_repeticion_no_confirma",
                   {evento_tecla(SDLK_RETURN, 1), evento_tecla(SDLK_DOWN), evento_tecla(SDLK_RETURN)},
                   RESULTADO_MENU},
-        CasoPausa{"cualquier_boton_confirma", {evento_boton(7)}, RESULTADO_CONTINUAR},
+        CasoPausa{"cualquier_boton_confirma", {evento_boton(7)}, RESULTADO_CONTINUAR},  // a pause button too
         CasoPausa{"boton_tras_abajo", {evento_tecla(SDLK_DOWN), evento_boton(0)}, RESULTADO_MENU},
         CasoPausa{"soltar_boton_no_confirma",
                   {evento_boton(3, false), evento_tecla(SDLK_DOWN), evento_boton(3)},
@@ -127,12 +118,6 @@ INSTANTIATE_TEST_SUITE_P(
                   RESULTADO_CONTINUAR},
         CasoPausa{"eje_0_no_mueve", {evento_eje(0, 0.9), evento_eje(0, -0.9), evento_boton(1)}, RESULTADO_CONTINUAR}),
     [](const auto& p) { return std::string(p.param.nombre); });
-
-TEST_F(Pausa, UnaConfirmacionYaEnColaTerminaSinDibujar) {
-    encolar({evento_tecla(SDLK_DOWN), evento_tecla(SDLK_RETURN)});
-    EXPECT_EQ(pausa(), RESULTADO_MENU);
-    EXPECT_EQ(frames(), 0);
-}
 
 TEST_F(Pausa, LoQueVieneTrasLaConfirmacionSePierde) {
     encolar({evento_tecla(SDLK_RETURN), evento_tecla(SDLK_DOWN), evento_boton(2)});
@@ -218,60 +203,24 @@ TEST_F(Pausa, TituloYEntradasCentradosEnSusFilas) {
     EXPECT_EQ(pausa(), RESULTADO_CONTINUAR);
 }
 
-// The controller path end to end: a virtual controller counted as device 0; the
-// menu opens it and reads its hat and buttons from the events it sends.
-class PausaConMando : public Pausa {
-protected:
-    void SetUp() override {
-        Pausa::SetUp();
-        indice_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 16, 1);
-        ASSERT_GE(indice_, 0) << SDL_GetError();
-        ASSERT_EQ(SDL_NumJoysticks(), 1);
-        mando_ = SDL_JoystickOpen(indice_);
-        ASSERT_NE(mando_, nullptr) << SDL_GetError();
-        vaciar_eventos();
-    }
-    void TearDown() override {
-        if (mando_) SDL_JoystickClose(mando_);
-        if (indice_ >= 0) SDL_JoystickDetachVirtual(indice_);
-        Pausa::TearDown();
-    }
-    int indice_ = -1;
-    SDL_Joystick* mando_ = nullptr;
-};
-
-TEST_F(PausaConMando, ElHatYUnBotonEligenSalir) {
-    guion[1] = [this] { SDL_JoystickSetVirtualHat(mando_, 0, SDL_HAT_UP); };
-    guion[2] = [this] {
-        SDL_JoystickSetVirtualHat(mando_, 0, SDL_HAT_CENTERED);
-        SDL_JoystickSetVirtualButton(mando_, 7, SDL_PRESSED);
+// The controller path end to end: a controller counted as device 0 that nobody
+// has opened for the game; the menu opens it and reads its hat and buttons from
+// the events it sends. (What each event does is the table's above.)
+TEST_F(Pausa, AbreElMandoYLeeSuHatYSusBotones) {
+    MandoVirtual mando;
+    ASSERT_EQ(SDL_NumJoysticks(), 1);
+    guion[1] = [&] { SDL_JoystickSetVirtualHat(mando.get(), 0, SDL_HAT_UP); };
+    guion[2] = [&] {
+        SDL_JoystickSetVirtualHat(mando.get(), 0, SDL_HAT_CENTERED);
+        mando.boton(7, true);
     };
     EXPECT_EQ(pausa(), RESULTADO_MENU);
     EXPECT_EQ(frames(), 2);
 }
 
-TEST_F(PausaConMando, ElBotonDePausaOtraVezContinua) {
-    guion[1] = [this] { SDL_JoystickSetVirtualButton(mando_, 6, SDL_PRESSED); };
-    EXPECT_EQ(pausa(), RESULTADO_CONTINUAR);
-}
-
-TEST_F(PausaConMando, ElEje1SinCerrojo) {
-    guion[1] = [this] { SDL_JoystickSetVirtualAxis(mando_, 1, 20000); };  // 0.61: down
-    guion[2] = [this] { SDL_JoystickSetVirtualAxis(mando_, 1, 26000); };  // 0.79: down again
-    guion[3] = [this] { SDL_JoystickSetVirtualButton(mando_, 0, SDL_PRESSED); };
-    EXPECT_EQ(pausa(), RESULTADO_CONTINUAR);
-}
-
 // ---- level summary ------------------------------------------------------------
 
 using Resumen = PantallaPorFotogramas;
-
-TEST_F(Resumen, UnaTeclaYaEnColaLoTerminaTrasUnFrameNegro) {
-    encolar({evento_tecla(SDLK_a)});
-    pantalla_resumen(3, 61000, 125000, 42, 123456);
-    EXPECT_EQ(frames(), 1);
-    EXPECT_TRUE(todo_negro());
-}
 
 TEST_F(Resumen, SoloUnaTeclaOUnBotonLoTerminan) {
     struct Caso {
@@ -308,13 +257,11 @@ TEST_F(Resumen, FilasEnOrdenConSusValores) {
         visto = true;
         const char* FIRA = "FiraMono-regular.ttf";
         const char* SHARE = "ShareTechMono-regular.ttf";
-        const int ancho_titulo = ancho_de(FIRA, 42, "NIVEL ") + ancho_de(SHARE, 42, "000007") +
-                                 ancho_de(FIRA, 42, " COMPLETADO");
-        const int tx = 440 - ancho_titulo / 2;
+        const int nivel_w = ancho_de_texto(FIRA, 42, "NIVEL "), numero_w = ancho_de_texto(SHARE, 42, "000007");
+        const int tx = 440 - (nivel_w + numero_w + ancho_de_texto(FIRA, 42, " COMPLETADO")) / 2;
         EXPECT_TRUE(texto_en(G.screen, tx, 43, FIRA, 42, "NIVEL ", AMARILLO, fondo));
-        EXPECT_TRUE(texto_en(G.screen, tx + ancho_de(FIRA, 42, "NIVEL "), 43, SHARE, 42, "000007", AMARILLO, fondo));
-        EXPECT_TRUE(texto_en(G.screen, tx + ancho_de(FIRA, 42, "NIVEL ") + ancho_de(SHARE, 42, "000007"), 43, FIRA, 42,
-                             " COMPLETADO", AMARILLO, fondo));
+        EXPECT_TRUE(texto_en(G.screen, tx + nivel_w, 43, SHARE, 42, "000007", AMARILLO, fondo));
+        EXPECT_TRUE(texto_en(G.screen, tx + nivel_w + numero_w, 43, FIRA, 42, " COMPLETADO", AMARILLO, fondo));
         const struct { const char* label; std::string valor; int y; } filas[] = {
             {"TIEMPO NIVEL", "01:01", 143},
             {"TIEMPO TOTAL", "100:00", 208},
@@ -323,7 +270,7 @@ TEST_F(Resumen, FilasEnOrdenConSusValores) {
         };
         for (const auto& fila : filas) {
             EXPECT_TRUE(texto_en(G.screen, 172, fila.y, FIRA, 24, fila.label, Color{200, 200, 200}, fondo));
-            EXPECT_TRUE(texto_en(G.screen, 708 - ancho_de(SHARE, 28, fila.valor), fila.y, SHARE, 28, fila.valor,
+            EXPECT_TRUE(texto_en(G.screen, 708 - ancho_de_texto(SHARE, 28, fila.valor), fila.y, SHARE, 28, fila.valor,
                                  Color{255, 255, 255}, fondo));
         }
         for (int y : {188, 253, 318, 383}) {
@@ -331,9 +278,9 @@ TEST_F(Resumen, FilasEnOrdenConSusValores) {
             EXPECT_EQ(en(168, y), panel) << y;
             EXPECT_EQ(en(712, y), panel) << y;
         }
-        const int ancho_aviso = ancho_de(FIRA, 20, "PULSA PARA CONTINUAR");
-        EXPECT_TRUE(texto_en(G.screen, 440 - ancho_aviso / 2, 449, FIRA, 20, "PULSA PARA CONTINUAR", Color{180, 180, 180},
-                             fondo));
+        const int ancho_aviso = ancho_de_texto(FIRA, 20, "PULSA PARA CONTINUAR");
+        EXPECT_TRUE(texto_en(G.screen, 440 - ancho_aviso / 2, 449, FIRA, 20, "PULSA PARA CONTINUAR",
+                             Color{180, 180, 180}, fondo));
         encolar({evento_tecla(SDLK_SPACE)});
     };
     pantalla_resumen(7, 61999, 6000000, 42, 1000000);
@@ -423,12 +370,6 @@ TEST_F(GameOver, TerminaAntesConTeclaBotonOHat) {
         EXPECT_EQ(pantalla_game_over(), RESULTADO_MENU);
         EXPECT_EQ(frames(), 3);
     }
-}
-
-TEST_F(GameOver, UnaTeclaYaEnColaLoTerminaTrasElPrimerFrame) {
-    encolar({evento_tecla(SDLK_RETURN)});
-    EXPECT_EQ(pantalla_game_over(), RESULTADO_MENU);
-    EXPECT_EQ(frames(), 1);
 }
 
 // ---- initials entry -------------------------------------------------------------
@@ -665,6 +606,54 @@ TEST(LoteDeEventos, TomaTodoLoQueEsperaEnOrden) {
         EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 0) << cuantos;
     }
 }
+
+// ---- input already waiting when a screen opens -------------------------------------
+
+// Whatever waits in the queue when the pause menu, the level summary or the
+// game-over banner opens is read as that screen's own input: the menu acts on it
+// before drawing anything; the summary and the banner show their first frame (the
+// summary's is black, under its fade) and end on it. (The initials drop it: their
+// own rule, with their tests above.)
+struct CasoYaEnCola {
+    const char* nombre;
+    std::vector<SDL_Event> lote;  // queued before the screen opens
+    void (*abrir)();              // runs the screen and checks what it returns
+    int frames;
+    bool negro;  // the last frame shown is black all over
+};
+void PrintTo(const CasoYaEnCola& c, std::ostream* os) { *os << c.nombre; }
+
+class EntradaYaEnCola : public PantallaPorFotogramas, public ::testing::WithParamInterface<CasoYaEnCola> {
+protected:
+    RelojFalso reloj{5000};
+};
+
+TEST_P(EntradaYaEnCola, LaPantallaLaLeeComoSuya) {
+    const CasoYaEnCola& c = GetParam();
+    encolar(c.lote);
+    c.abrir();
+    EXPECT_EQ(frames(), c.frames);
+    if (c.negro) {
+        EXPECT_TRUE(todo_negro());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pantallas, EntradaYaEnCola,
+    ::testing::Values(
+        CasoYaEnCola{"pausa_elige_salir_sin_dibujar",
+                     {evento_tecla(SDLK_DOWN), evento_tecla(SDLK_RETURN)},
+                     [] { EXPECT_EQ(pausa(), RESULTADO_MENU); },
+                     0, false},
+        CasoYaEnCola{"resumen_tras_un_frame_negro",
+                     {evento_tecla(SDLK_a)},
+                     [] { pantalla_resumen(3, 61000, 125000, 42, 123456); },
+                     1, true},
+        CasoYaEnCola{"game_over_tras_el_primer_frame",
+                     {evento_tecla(SDLK_RETURN)},
+                     [] { EXPECT_EQ(pantalla_game_over(), RESULTADO_MENU); },
+                     1, false}),
+    [](const ::testing::TestParamInfo<CasoYaEnCola>& i) { return std::string(i.param.nombre); });
 
 // ---- a window close ends the game -------------------------------------------------
 

@@ -1,5 +1,6 @@
 // The computed sound effects: the common recipe, the five deterministic
-// generators, the four noise recipes, and the ten fields start-up fills with them.
+// generators, the four noise recipes, the ten fields start-up fills with them, and
+// how an effect reaches the mixer, plays and stops.
 //
 // The noise recipes draw from the sound's own random source, so their samples are
 // never predicted draw by draw. What holds for every seed is checked over several
@@ -12,6 +13,7 @@
 #include "core/arranque.h"
 #include "tests/azar_guionizado.h"
 #include "tests/entorno.h"
+#include "tests/sonidos_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +172,9 @@ struct Efecto {
     size_t frames;
 };
 
+// Each effect's length in frames (44,100 a second), both channels alike, and the
+// mixer's sound holding every frame: 4 bytes each (two 16-bit samples), 31,752 for
+// the 0.18-s swoosh.
 TEST_F(Sonidos, CadaEfectoTieneSuLargoYCanalesIguales) {
     const std::vector<Efecto> efectos = {
         {"swosh", [] { return generar_swosh(); }, 7938},
@@ -187,6 +192,7 @@ TEST_F(Sonidos, CadaEfectoTieneSuLargoYCanalesIguales) {
         Sonido s = e.generar();
         ASSERT_FALSE(s.vacio()) << e.nombre;
         ASSERT_EQ(frames(s), e.frames) << e.nombre;
+        EXPECT_EQ(s.chunk()->alen, 4 * e.frames) << e.nombre;
         for (size_t k = 0; k < frames(s); ++k)
             ASSERT_EQ(s.muestras()[2 * k], s.muestras()[2 * k + 1]) << e.nombre << " frame " << k;
     }
@@ -225,6 +231,63 @@ TEST_F(Sonidos, ArranqueLlenaCadaCampoConSuEfecto) {
     EXPECT_LE(pico(G.sonido_swosh), 16383);
     EXPECT_LE(pico(G.sonido_pulso), 16383);
     EXPECT_NE(G.sonido_swosh.muestras(), G.sonido_pulso.muestras()) << "each swoosh draws its own noise";
+}
+
+// A sound plays on a free channel and stops on every channel it plays on, leaving
+// the others; an empty sound plays nowhere and tells nobody.
+TEST_F(Sonidos, PararCallaCadaCanalDelSonidoYNingunOtro) {
+    Mix_HaltChannel(-1);
+    const Sonido ping = generar_sonido_ping(), bonus = generar_sonido_bonus();
+    const int a = ping.play(-1), b = bonus.play(-1), c = ping.play(-1);
+    ASSERT_EQ(a, 0) << "the first free channel";
+    ASSERT_EQ(b, 1);
+    ASSERT_EQ(c, 2);
+    ping.stop();
+    EXPECT_FALSE(Mix_Playing(a));
+    EXPECT_TRUE(Mix_Playing(b)) << "another sound plays on";
+    EXPECT_FALSE(Mix_Playing(c));
+    Sonido().stop();
+    EXPECT_TRUE(Mix_Playing(b));
+    bonus.stop();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+
+    RegistroSonidos registro;
+    EXPECT_EQ(Sonido().play(), -1);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_TRUE(registro.toques().empty());
+}
+
+// What the mixer sends to the device while the drone's buzz loops alone: every
+// stereo frame of the 0.3-s buzz (13,230 frames) in order, then the same again
+// from its first frame, at full volume sample for sample.
+TEST_F(Sonidos, ElZumbidoEnBucleVuelveCadaTresDecimas) {
+    const Sonido zumbido = generar_sonido_zumbido();
+    const size_t n = frames(zumbido);
+    ASSERT_EQ(n, 13230u);
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    OidoDeMezcla oido(3 * n);
+    const int canal = zumbido.play(-1);
+    ASSERT_GE(canal, 0);
+    const bool lleno = oido.esperar_lleno();
+    Mix_HaltChannel(canal);
+    ASSERT_TRUE(lleno) << "the mixer stalled";
+
+    // The buzz starts where the output first matches its opening frames.
+    const std::vector<int16_t>& salida = oido.muestras();
+    const std::vector<int16_t>& m = zumbido.muestras();
+    size_t inicio = 0;
+    const auto empieza_en = [&](size_t f) {
+        return std::equal(m.begin(), m.begin() + 200, salida.begin() + 2 * static_cast<std::ptrdiff_t>(f));
+    };
+    while (inicio < n && !empieza_en(inicio)) ++inicio;
+    ASSERT_LT(inicio, n) << "the buzz never came through";
+    for (size_t k = 0; k < 2 * n; ++k) {
+        const size_t j = 2 * (inicio + k), i = 2 * (k % n);
+        ASSERT_TRUE(salida[j] == m[i] && salida[j + 1] == m[i + 1])
+            << "frame " << k << " of the loop: " << salida[j] << ", " << salida[j + 1] << " heard, " << m[i]
+            << " expected (frame " << k % n << " of the buzz)";
+    }
 }
 
 // --- samples worked out by hand: the chirps, the spark, the swallow held still --

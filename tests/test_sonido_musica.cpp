@@ -3,12 +3,12 @@
 #include "audio/musica.h"
 #include "platform/rutas.h"
 #include "tests/entorno.h"
+#include "tests/sonidos_prueba.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -37,30 +37,6 @@ void escribir_wav_silencio(const std::string& ruta, uint32_t muestras = 44100, i
     u32(datos);
     for (uint32_t i = 0; i < muestras; ++i) u16(static_cast<uint16_t>(i < 4 ? chasquido : 0));
 }
-
-// Counts the clicks in what the mixer sends to the device: every block it mixes
-// passes through its post-mix hook, in the device format (stereo, signed 16-bit).
-class OyenteDeMezcla {
-public:
-    OyenteDeMezcla() { Mix_SetPostMix(&OyenteDeMezcla::oir, this); }
-    ~OyenteDeMezcla() { Mix_SetPostMix(nullptr, nullptr); }
-    OyenteDeMezcla(const OyenteDeMezcla&) = delete;
-    OyenteDeMezcla& operator=(const OyenteDeMezcla&) = delete;
-    int chasquidos() const { return chasquidos_.load(); }
-
-private:
-    static void oir(void* yo, Uint8* flujo, int bytes) {
-        auto* o = static_cast<OyenteDeMezcla*>(yo);
-        const auto* m = reinterpret_cast<const int16_t*>(flujo);
-        for (int k = 0; k + 1 < bytes / 2; k += 2) {  // the left sample of each frame
-            const bool alto = m[k] >= 10000;
-            if (alto && !o->alto_) ++o->chasquidos_;
-            o->alto_ = alto;
-        }
-    }
-    std::atomic<int> chasquidos_{0};
-    bool alto_ = false;  // touched by the mixer's thread alone
-};
 
 int volumen_musica() { return Mix_VolumeMusic(-1); }
 
@@ -162,32 +138,38 @@ TEST_F(PistaDeMusica, CargarOtraSustituyeYReproducirSubeElVolumen) {
 
 // --- a level's track ------------------------------------------------------------
 
+// A track that will not load is reported on standard output in two lines: the
+// file's name, then the mixer's own reason for that file (what it says when asked
+// to open it as music); the stream goes on with the previous track, as it was.
 TEST_F(PistaDeMusica, PistaQueNoCargaSeInformaYLaAnteriorSigueComoEstaba) {
-    for (bool pausada : {false, true}) {
-        SCOPED_TRACE(pausada ? "paused" : "playing");
+    const std::string rota = "prueba_sonido_vacia_" + std::to_string(getpid()) + ".mp3";
+    std::ofstream(resource_path(rota), std::ios::binary).flush();  // an empty file: no track in it
+    struct Caso { std::string archivo; bool pausada; };
+    for (const Caso& c : {Caso{"tema_que_no_esta.mp3", false}, Caso{"tema_que_no_esta.mp3", true},
+                          Caso{rota, false}}) {
+        SCOPED_TRACE(c.archivo + (c.pausada ? ", paused" : ", playing"));
+        Mix_Music* intento = Mix_LoadMUS(resource_path(c.archivo).c_str());
+        ASSERT_EQ(intento, nullptr) << "the mixer opens " << c.archivo;
+        const std::string motivo = Mix_GetError();
+        ASSERT_FALSE(motivo.empty());
+
         iniciar_pista_de_nivel(pista_a);
         Mix_Music* anterior = G.pista.get();
         ASSERT_TRUE(sonando());
-        if (pausada) pausar_musica();
+        if (c.pausada) pausar_musica();
         Mix_VolumeMusic(40);
+        SDL_ClearError();
 
         testing::internal::CaptureStdout();
-        iniciar_pista_de_nivel("tema_que_no_esta.mp3");
-        const std::string salida = testing::internal::GetCapturedStdout();
-
-        const size_t fin = salida.find('\n');
-        ASSERT_NE(fin, std::string::npos) << salida;
-        EXPECT_EQ(salida.substr(0, fin), FALLO + "tema_que_no_esta.mp3");
-        const std::string segunda = salida.substr(fin + 1);
-        EXPECT_FALSE(segunda.empty() || segunda == "\n") << "the mixer's error text belongs on the second line";
-        EXPECT_EQ(segunda.back(), '\n');
-        EXPECT_EQ(segunda.find('\n'), segunda.size() - 1) << "exactly two lines";
+        iniciar_pista_de_nivel(c.archivo);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), FALLO + c.archivo + "\n" + motivo + "\n");
 
         // The stream goes on with the previous track, as it was, at its volume.
         EXPECT_EQ(G.pista.get(), anterior);
-        EXPECT_TRUE(pausada ? en_pausa() : sonando());
+        EXPECT_TRUE(c.pausada ? en_pausa() : sonando());
         EXPECT_EQ(volumen_musica(), 40);
     }
+    std::remove(resource_path(rota).c_str());
 }
 
 TEST_F(PistaDeMusica, NivelConPistaAusenteInformaConElNombreDesnudo) {
@@ -204,24 +186,28 @@ TEST_F(PistaDeMusica, NivelConPistaAusenteInformaConElNombreDesnudo) {
 }
 
 TEST_F(PistaDeMusica, LaPistaDeNivelDaVueltasSinFin) {
-    // A 50 ms track that starts with a click. The mixer's own output is watched:
-    // each time the track starts over, its click comes through again. The track
-    // must come round eight times and still be playing. A track played once ends
-    // after its first click, and the wait ends with it; a slow machine only makes
-    // the mixer, and so the wait, slower.
+    // A 50 ms track (2,205 frames) that starts with a click. The mixer's own output
+    // is recorded for ten rounds of the track: each time the track starts over, its
+    // click comes through again, so at least nine clicks (the recording may start
+    // up to a block after the track), and the track still plays. A track played once
+    // clicks once and leaves silence behind.
     const std::string corta = "prueba_sonido_corta_" + std::to_string(getpid()) + ".wav";
     escribir_wav_silencio(resource_path(corta), 2205, 20000);
     Mix_HaltChannel(-1);
     int chasquidos = 0;
     {
-        OyenteDeMezcla oyente;
+        OidoDeMezcla oido(10 * 2205);
         iniciar_pista_de_nivel(corta);
-        const uint64_t limite = SDL_GetTicks64() + 120000;  // only a stalled mixer takes this long
-        while (oyente.chasquidos() < 8 && Mix_PlayingMusic() == 1 && SDL_GetTicks64() < limite) SDL_Delay(5);
-        chasquidos = oyente.chasquidos();
-        EXPECT_TRUE(sonando()) << "the track still plays after " << chasquidos << " rounds";
+        ASSERT_TRUE(oido.esperar_lleno()) << "the mixer stalled";
+        EXPECT_TRUE(sonando()) << "the track still plays after ten rounds";
+        const std::vector<int16_t>& m = oido.muestras();
+        bool alto = false;
+        for (size_t k = 0; k < m.size(); k += 2) {  // the left sample of each frame
+            chasquidos += m[k] >= 10000 && !alto;
+            alto = m[k] >= 10000;
+        }
     }
-    EXPECT_GE(chasquidos, 8);
+    EXPECT_GE(chasquidos, 9);
     Mix_HaltMusic();
     G.pista.reset();
     std::remove(resource_path(corta).c_str());
@@ -265,8 +251,4 @@ TEST_F(PistaDeMusica, NivelConLasPistasDelJuego) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_NE(G.pista.get(), nullptr);
     EXPECT_TRUE(sonando());
-
-    G.musica = false;
-    reproducir_musica_para_nivel(2);
-    EXPECT_TRUE(en_pausa());
 }

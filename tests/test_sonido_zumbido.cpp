@@ -6,13 +6,14 @@
 #include "audio/efectos.h"
 #include "core/partida.h"
 #include "core/vidas.h"
-#include "render/suelo.h"
 #include "tests/entorno.h"
 #include "tests/guion.h"
+#include "tests/partida_comun.h"
 #include "world/hoyo.h"
 #include "world/mundo.h"
 #include "world/niveles.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -25,57 +26,26 @@ int canales_con_zumbido() {
     return n;
 }
 
-// The buzz channels busy at the first display flip while it lives.
-class EscuchaAlVoltear {
-public:
-    explicit EscuchaAlVoltear(int& durante) : previo_(costuras().voltear) {
-        costuras().voltear = [&durante] {
-            if (durante < 0) durante = canales_con_zumbido();
-        };
-    }
-    ~EscuchaAlVoltear() { costuras().voltear = previo_; }
-
-private:
-    std::function<void()> previo_;
-};
-
-class Zumbido : public PruebaConPantalla {
+// Play on the quiet level, in arcade, with the drone's three sounds.
+class Zumbido : public Partida {
 protected:
     void SetUp() override {
-        PruebaConPantalla::SetUp();
-        G.TILE_SUELO_SURFACE = generar_tile_suelo();
+        Partida::SetUp();
         G.sonido_zumbido = generar_sonido_zumbido();
         G.sonido_ping = generar_sonido_ping();
         G.sonido_bonus_cuadri = generar_sonido_bonus_cuadricoptero();
-        nivel_tranquilo();
-        vaciar_eventos();
+        nivel_arcade();
     }
 
-    // An arcade level on a 128 × 128 map, the hole at its centre, one stone far
-    // away that keeps the level open, the zoom settled.
-    static void nivel_tranquilo() {
-        G.modo_juego = MODO_ARCADE;
+    void nivel_arcade() {
+        nivel_tranquilo(MODO_ARCADE);
         G.nivel = 1;  // odd: the drone never loses its stability by chance
-        G.MAPW = G.MAPH = 128;
-        G.MAPA = Mapa(128, 128);
-        G.ENTIDADES.clear();
-        G.ENTIDADES.push_back(std::make_unique<Entidad>(1, 2, 2, 1, 1));
-        marcar_entidad(*G.ENTIDADES.back());
-        G.zoom_activo = false;
-        G.zoom_factor = 1.0;
-        G.HX = G.HY = 64;
-        G.hpx = G.hpy = 1548.0;
     }
 
     static Cuadricoptero& dron_nuevo() {
         reemplazar_actor(G.cuadricoptero, std::make_unique<Cuadricoptero>(G.hpx, G.hpy));
         return *G.cuadricoptero;
     }
-
-public:  // the cases of the table drive the keys and the script
-    RelojFalso reloj_{1000, 1};
-    TecladoFalso teclado_;
-    GuionDeEventos guion_;
 };
 
 TEST_F(Zumbido, CadaDronSuenaEnSuCanalAVolumen03) {
@@ -101,70 +71,72 @@ TEST_F(Zumbido, CadaDronSuenaEnSuCanalAVolumen03) {
 TEST_F(Zumbido, CadaFinDelDronLoCalla) {
     struct Caso {
         std::string como;
-        std::function<void(Zumbido&)> terminar;
+        std::function<void()> terminar;
     };
     const Caso casos[] = {
         {"caught by the hole",
-         [](Zumbido&) {
+         [] {
              G.cuadricoptero->x = G.hpx;
              G.cuadricoptero->y = G.hpy;
              absorber_por_radio();
              EXPECT_FALSE(G.cuadricoptero->vivo);
          }},
         {"exploded",
-         [](Zumbido&) {
+         [] {
              // The third bomb on the drone's next position; the catastrophe that
              // follows leaves a life, and during its flashes the buzz is already off.
              Cuadricoptero& d = *G.cuadricoptero;
              d.bombas_comidas = 2;
              d.vel_angular = 0;
-             auto bomba = std::make_unique<Entidad>(ID_BOMBA_CUANTICA, 0, 0, 1, 1);
-             bomba->x = (G.hpx + std::cos(d.angulo) * d.radio) / TILE_SIZE;
-             bomba->y = (G.hpy + std::sin(d.angulo) * d.radio) / TILE_SIZE;
-             G.ENTIDADES.push_back(std::move(bomba));
+             objeto_suelto_en_px(ID_BOMBA_CUANTICA, G.hpx + std::cos(d.angulo) * d.radio,
+                                 G.hpy + std::sin(d.angulo) * d.radio);
              int durante = -1;
-             EscuchaAlVoltear escucha(durante);
+             Volteos escucha([&durante](int antes) {
+                 if (antes == 0) durante = canales_con_zumbido();
+             });
              d.update(G.hpx, G.hpy);
              EXPECT_FALSE(d.vivo);
              EXPECT_EQ(G.vidas, 2);
              EXPECT_EQ(durante, 0) << "the buzz stops with the blast";
          }},
         {"fallen into the hole",
-         [](Zumbido&) {
+         [] {
              Cuadricoptero& d = *G.cuadricoptero;
              d.x = G.hpx;
              d.y = G.hpy;
              d.fallo_estabilidad = 10;
              int durante = -1;
-             EscuchaAlVoltear escucha(durante);
+             Volteos escucha([&durante](int antes) {
+                 if (antes == 0) durante = canales_con_zumbido();
+             });
              d.update(G.hpx, G.hpy);
              EXPECT_FALSE(d.vivo);
              EXPECT_EQ(durante, 0) << "the burst is heard without the buzz";
          }},
-        {"replaced at a level build", [](Zumbido&) { generar_mapa_para_nivel(3); }},
-        {"new game", [](Zumbido&) { reset_estado_global(); }},
-        {"slot emptied", [](Zumbido&) { reemplazar_actor(G.cuadricoptero); }},
-        {"record dropped", [](Zumbido&) { G.cuadricoptero.reset(); }},
+        {"replaced at a level build", [] { generar_mapa_para_nivel(3); }},
+        {"new game", [] { reset_estado_global(); }},
+        {"slot emptied", [] { reemplazar_actor(G.cuadricoptero); }},
+        {"record dropped", [] { G.cuadricoptero.reset(); }},
         {"play left for the menu",
-         [](Zumbido& z) {
-             z.teclado_.pulsar(SDL_SCANCODE_ESCAPE);
-             z.guion_.tecla(SDLK_DOWN).tecla(SDLK_RETURN);  // SALIR AL MENÚ
+         [this] {
+             teclado_.pulsar(SDL_SCANCODE_ESCAPE);
+             guion_.tecla(SDLK_DOWN).tecla(SDLK_RETURN);  // SALIR AL MENÚ
              EXPECT_FALSE(jugar_fotograma());
-             z.teclado_.soltar_todo();
+             teclado_.soltar_todo();
          }},
         {"game over",
-         [](Zumbido& z) {
+         [this] {
              G.vidas = 1;
-             z.guion_.tecla(SDLK_SPACE);  // leaves the game-over banner
+             guion_.tecla(SDLK_SPACE);  // leaves the game-over banner
              EXPECT_EQ(perder_vida(), RESULTADO_MENU);
          }},
     };
     for (const Caso& c : casos) {
-        nivel_tranquilo();
+        nivel_arcade();
         G.vidas = 3;
         dron_nuevo();
         ASSERT_EQ(canales_con_zumbido(), 1) << c.como;
-        c.terminar(*this);
+        c.terminar();
         EXPECT_EQ(canales_con_zumbido(), 0) << c.como;
         Mix_HaltChannel(-1);
         vaciar_eventos();

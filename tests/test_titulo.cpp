@@ -69,49 +69,8 @@ TEST_F(Titulo, ElegirModoConTeclado) {
     }
 }
 
-struct CasoMando {
-    const char* nombre;
-    std::vector<SDL_Event> lote;
-    ModoJuego modo;
-};
-
-TEST_F(Titulo, ElegirModoConElMando) {
-    // The whole batch waits in the queue before the title starts: its first frame
-    // handles it, in order.
-    for (const CasoMando& c :
-         {CasoMando{"any button confirms", {evento_boton(3)}, MODO_SOLITARIO},
-          CasoMando{"hat down, button", {evento_hat(SDL_HAT_DOWN), evento_boton(0)}, MODO_ARCADE},
-          CasoMando{"hat down-right counts as down", {evento_hat(SDL_HAT_RIGHTDOWN), evento_boton(9)}, MODO_ARCADE},
-          CasoMando{"hat up twice",
-                    {evento_hat(SDL_HAT_UP), evento_hat(SDL_HAT_CENTERED), evento_hat(SDL_HAT_LEFTUP), evento_boton(1)},
-                    MODO_ARCADE},
-          CasoMando{
-              "hat left, right, centre do not move",
-              {evento_hat(SDL_HAT_LEFT), evento_hat(SDL_HAT_RIGHT), evento_hat(SDL_HAT_CENTERED), evento_boton(1)},
-              MODO_SOLITARIO},
-          CasoMando{"stick down", {evento_eje(1, 0.6), evento_boton(2)}, MODO_ARCADE},
-          CasoMando{"stick held up: every motion moves",
-                    {evento_eje(1, -0.6), evento_eje(1, -0.9), evento_boton(2)},
-                    MODO_ARCADE},
-          CasoMando{"stick at exactly 0.5 does not move",
-                    {evento_eje(1, 0.5), evento_eje(1, -0.5), evento_boton(2)},
-                    MODO_SOLITARIO},
-          CasoMando{
-              "axis 0 is not the menu's", {evento_eje(0, 0.9), evento_eje(0, -0.9), evento_boton(2)}, MODO_SOLITARIO},
-          CasoMando{"releases do nothing",
-                    {evento_boton(4, false), evento_soltar(SDLK_DOWN), evento_hat(SDL_HAT_DOWN), evento_boton(5)},
-                    MODO_ARCADE}}) {
-        SCOPED_TRACE(c.nombre);
-        G.modo_juego = c.modo == MODO_ARCADE ? MODO_SOLITARIO : MODO_ARCADE;
-        encolar(c.lote);
-        Volteos volteos;
-        EXPECT_EQ(pantalla_titulo(), c.modo);
-        EXPECT_EQ(G.modo_juego, c.modo);
-        EXPECT_EQ(Mix_PlayingMusic(), 0);
-        EXPECT_EQ(volteos.n, 1);
-        vaciar_eventos();
-    }
-}
+// (What each controller event does to the menu is PiezasTitulo.QueEntradasDevuelvenElMenu's;
+// the whole screen reads a batch waiting before it starts in its first frame.)
 
 TEST_F(Titulo, LaUltimaEleccionDelLoteGana) {
     struct Caso { const char* nombre; std::vector<SDL_Event> lote; ModoJuego modo; };
@@ -270,36 +229,16 @@ TEST_F(Titulo, ConfirmarEnLaPaginaDeRecordsEligeSinVolverAlMenu) {
 
 // ---- the pulse ----------------------------------------------------------------------------
 
+// A soft pulse in the first frame of every third second: the second is the tick
+// count over 1000 ms, so a frame at exactly 6000 ms plays it and one at 5983 does
+// not; the frames after it in the same second, and those of the seconds between,
+// play nothing, and 9000 plays the next. The frames are 17 ms apart or more, so the
+// frame clock never holds one back: each comes at the time set for it.
 TEST_F(Titulo, ElPulsoSuenaUnaVezCadaTresSegundos) {
     dar_sonidos_de_prueba();
     RegistroSonidos sonidos;
     reloj_.avanzar(4200 - 5000);
-    // Frame times, each at least two frames apart so that the clock does not pace them.
-    const std::vector<int64_t> tiempos = {4200, 4700, 5999, 6000, 6040, 6999, 7000, 8999, 9000, 9040, 9500};
-    std::vector<int> pulsos;
-    Volteos volteos([&](int antes) {
-        pulsos.push_back(sonidos.veces(G.sonido_pulso));
-        const size_t siguiente = static_cast<size_t>(antes) + 1;
-        if (siguiente < tiempos.size()) reloj_.avanzar(tiempos[siguiente] - ticks_ms());
-        else encolar({evento_tecla(SDLK_RETURN)});
-    });
-    pantalla_titulo();
-    EXPECT_EQ(pulsos, (std::vector<int>{0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2}));
-
-    // A new visit in the same second starts with the latch clear.
-    GuionDeEventos guion;
-    guion.tecla(SDLK_RETURN);
-    pantalla_titulo();
-    EXPECT_EQ(sonidos.veces(G.sonido_pulso), 3);
-}
-
-// The pulse second is the tick count over 1000 ms: a frame at exactly 6000 ms,
-// unpaced (50 ms after the one before), plays it.
-TEST_F(Titulo, ElPulsoEmpiezaEnElMilisegundoExacto) {
-    dar_sonidos_de_prueba();
-    RegistroSonidos sonidos;
-    reloj_.avanzar(4200 - 5000);
-    const std::vector<int64_t> tiempos = {4200, 5950, 6000, 6100};
+    const std::vector<int64_t> tiempos = {4200, 5983, 6000, 6040, 6999, 7017, 8983, 9000, 9040, 9500};
     std::vector<int64_t> vistos;
     std::vector<int> pulsos;
     Volteos volteos([&](int antes) {
@@ -311,7 +250,13 @@ TEST_F(Titulo, ElPulsoEmpiezaEnElMilisegundoExacto) {
     });
     pantalla_titulo();
     EXPECT_EQ(vistos, tiempos);
-    EXPECT_EQ(pulsos, (std::vector<int>{0, 0, 1, 1}));
+    EXPECT_EQ(pulsos, (std::vector<int>{0, 0, 1, 1, 1, 1, 1, 2, 2, 2}));
+
+    // A new visit in the same second starts with the latch clear.
+    GuionDeEventos guion;
+    guion.tecla(SDLK_RETURN);
+    pantalla_titulo();
+    EXPECT_EQ(sonidos.veces(G.sonido_pulso), 3);
 }
 
 // ---- what the first frame shows ----------------------------------------------------------------

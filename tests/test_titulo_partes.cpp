@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <ostream>
@@ -31,8 +32,6 @@ constexpr Color GRIS_30{30, 30, 30};
 constexpr Color GRIS_10{10, 10, 10};
 constexpr Color VERDE_OSCURO{60, 140, 60};
 constexpr Color VERDE_CLARO{90, 180, 90};
-
-bool mismo_rgb(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
 
 Superficie lienzo(int w, int h, Color fondo) {
@@ -103,14 +102,14 @@ TEST_F(PiezasTitulo, TresDiscosConRadiosTruncadosUnoAUno) {
         Superficie s = lienzo(880, 576, BLANCO);
         dibujar_discos_hoyo(s.get(), HoyoTitulo{440, 308, 96, c.radius}, 1.0);
         // A disc of radius r spans columns cx - r .. cx + r - 1.
-        EXPECT_TRUE(mismo_rgb(leer_pixel(s.get(), 440 + c.negro - 1, 308), NEGRO));
-        EXPECT_TRUE(mismo_rgb(leer_pixel(s.get(), 440 + c.negro, 308), GRIS_30));
-        EXPECT_TRUE(mismo_rgb(leer_pixel(s.get(), 440 + c.gris30 - 1, 308), GRIS_30));
-        EXPECT_TRUE(mismo_rgb(leer_pixel(s.get(), 440 + c.gris30, 308), GRIS_10));
-        EXPECT_TRUE(mismo_rgb(leer_pixel(s.get(), 440 + c.gris10 - 1, 308), GRIS_10));
-        EXPECT_TRUE(mismo_rgb(leer_pixel(s.get(), 440 + c.gris10, 308), BLANCO));
-        EXPECT_TRUE(mismo_rgb(leer_pixel(s.get(), 440, 308 - c.negro), NEGRO));
-        EXPECT_TRUE(mismo_rgb(leer_pixel(s.get(), 440, 308 - c.negro - 1), GRIS_30));
+        EXPECT_EQ(leer_pixel(s.get(), 440 + c.negro - 1, 308), NEGRO);
+        EXPECT_EQ(leer_pixel(s.get(), 440 + c.negro, 308), GRIS_30);
+        EXPECT_EQ(leer_pixel(s.get(), 440 + c.gris30 - 1, 308), GRIS_30);
+        EXPECT_EQ(leer_pixel(s.get(), 440 + c.gris30, 308), GRIS_10);
+        EXPECT_EQ(leer_pixel(s.get(), 440 + c.gris10 - 1, 308), GRIS_10);
+        EXPECT_EQ(leer_pixel(s.get(), 440 + c.gris10, 308), BLANCO);
+        EXPECT_EQ(leer_pixel(s.get(), 440, 308 - c.negro), NEGRO);
+        EXPECT_EQ(leer_pixel(s.get(), 440, 308 - c.negro - 1), GRIS_30);
     }
 }
 
@@ -134,13 +133,13 @@ TEST_F(SueloTitulo, DesfaseDeLaPrimeraFilaYColumna) {
     for (const Sonda& p : {Sonda{0, 0, VERDE_CLARO}, Sonda{11, 0, VERDE_CLARO}, Sonda{12, 0, VERDE_OSCURO},
                            Sonda{0, 4, VERDE_CLARO}, Sonda{0, 5, VERDE_OSCURO}, Sonda{0, 15, VERDE_OSCURO},
                            Sonda{0, 16, VERDE_CLARO}, Sonda{12, 16, VERDE_OSCURO}})
-        EXPECT_TRUE(mismo_rgb(leer_pixel(s.get(), p.x, p.y), p.c)) << "(" << p.x << ", " << p.y << ")";
+        EXPECT_EQ(leer_pixel(s.get(), p.x, p.y), p.c) << "(" << p.x << ", " << p.y << ")";
 
     // t = 1.2: the horizontal drift is back at 0; 14.4 px down.
     dibujar_suelo_titulo(s.get(), 1.2);
     for (const Sonda& p : {Sonda{0, 0, VERDE_CLARO}, Sonda{12, 0, VERDE_OSCURO}, Sonda{0, 8, VERDE_CLARO},
                            Sonda{0, 9, VERDE_OSCURO}})
-        EXPECT_TRUE(mismo_rgb(leer_pixel(s.get(), p.x, p.y), p.c)) << "(" << p.x << ", " << p.y << ")";
+        EXPECT_EQ(leer_pixel(s.get(), p.x, p.y), p.c) << "(" << p.x << ", " << p.y << ")";
 }
 
 TEST_F(SueloTitulo, CubreTodaLaPantallaAunqueNoSeaMultiploDeLaBaldosa) {
@@ -189,7 +188,7 @@ TEST_F(PiezasTitulo, HaloEnDosInstantes) {
         // long; opacity 140 + 80 sin 45 = 208.1.
         for (int x = 306; x <= 308; ++x) espera_rayo(s.get(), x, 308, 208);
         for (auto [x, y] : {std::pair{575, 308}, {581, 308}, {440, 433}, {440, 437}, {305, 308}, {309, 308}})
-            EXPECT_TRUE(mismo_rgb(leer_pixel(s.get(), x, y), NEGRO)) << "(" << x << ", " << y << ")";
+            EXPECT_EQ(leer_pixel(s.get(), x, y), NEGRO) << "(" << x << ", " << y << ")";
     }
     {
         // t = π/6: 3t = π/2, so the pulse is 30 and ray 0's wobble +10: it starts at
@@ -201,8 +200,8 @@ TEST_F(PiezasTitulo, HaloEnDosInstantes) {
         HaloTitulo halo;
         halo.dibujar(s.get(), PI / 6, HoyoTitulo{440, 308, 96, 96.0});
         for (int x = 596; x <= 600; ++x) espera_rayo(s.get(), x, 308, 209);
-        EXPECT_TRUE(mismo_rgb(leer_pixel(s.get(), 595, 308), NEGRO));
-        EXPECT_TRUE(mismo_rgb(leer_pixel(s.get(), 602, 308), NEGRO));
+        EXPECT_EQ(leer_pixel(s.get(), 595, 308), NEGRO);
+        EXPECT_EQ(leer_pixel(s.get(), 602, 308), NEGRO);
     }
 }
 
@@ -220,7 +219,7 @@ TEST_F(PiezasTitulo, HaloSiempreDentroDeSuAnilloYSinEstela) {
         for (int y = 0; y < 576; ++y)
             for (int x = 0; x < 880; ++x) {
                 const Color p = leer_pixel(s.get(), x, y);
-                if (mismo_rgb(p, NEGRO)) continue;
+                if (p == NEGRO) continue;
                 ++encendidos;
                 const double d = std::hypot(x - hoyo.hx, y - hoyo.hy);
                 EXPECT_GE(d, hoyo.radius + 20 - 1.5);
@@ -381,9 +380,9 @@ TEST_F(PiezasTitulo, AbsorcionAlSieteDecimosDelRadio) {
     EXPECT_EQ(demo.objetos[0].y, 488);
     EXPECT_EQ(sonidos.veces(G.sonido_swosh), 2) << "one swoosh per object swallowed";
     // The grey ring of radius trunc(0.15 × 144) = 21 at the hole's centre.
-    EXPECT_TRUE(mismo_rgb(leer_pixel(s.get(), 960 + 20, 488), Color{120, 120, 120}));
-    EXPECT_TRUE(mismo_rgb(leer_pixel(s.get(), 960 + 19, 488), BLANCO));
-    EXPECT_TRUE(mismo_rgb(leer_pixel(s.get(), 960, 488 - 21), Color{120, 120, 120}));
+    EXPECT_EQ(leer_pixel(s.get(), 960 + 20, 488), (Color{120, 120, 120}));
+    EXPECT_EQ(leer_pixel(s.get(), 960 + 19, 488), BLANCO);
+    EXPECT_EQ(leer_pixel(s.get(), 960, 488 - 21), (Color{120, 120, 120}));
 
     // Exactly at the reach is swallowed too.
     ObjetosDemo borde;
@@ -452,36 +451,42 @@ TEST_F(PiezasTitulo, LaAbsorcionSigueAlRadioQueLate) {
     EXPECT_DOUBLE_EQ(demo.objetos[0].y, 308 + 72 - (2 + 300 / 72.0));
     EXPECT_EQ(sonidos.veces(G.sonido_swosh), 1);
     // The ring: radius trunc(0.15 × 102) = 15, its 1-px line just inside it.
-    EXPECT_TRUE(mismo_rgb(leer_pixel(s.get(), 440 + 14, 308), Color{120, 120, 120}));
-    EXPECT_TRUE(mismo_rgb(leer_pixel(s.get(), 440 + 15, 308), NEGRO));
-    EXPECT_TRUE(mismo_rgb(leer_pixel(s.get(), 440 + 13, 308), NEGRO));
+    EXPECT_EQ(leer_pixel(s.get(), 440 + 14, 308), (Color{120, 120, 120}));
+    EXPECT_EQ(leer_pixel(s.get(), 440 + 15, 308), NEGRO);
+    EXPECT_EQ(leer_pixel(s.get(), 440 + 13, 308), NEGRO);
 }
 
 // Every key press, every hat motion (the centre too), every motion of axis 1 and
 // every button brings the menu page back and restarts its time; releases, repeats
-// and other axes do nothing at all.
+// and other axes do nothing at all. Each case starts on the high-score page with the
+// middle entry chosen; the moves wrap round the three entries, and the stick has no
+// latch: every motion past 0.5 moves again.
 TEST_F(PiezasTitulo, QueEntradasDevuelvenElMenu) {
-    struct Caso { const char* nombre; SDL_Event e; bool reinicia; int seleccion; };
+    struct Caso { const char* nombre; std::vector<SDL_Event> lote; bool reinicia; int seleccion; };
     const Caso casos[] = {
-        {"key up", evento_tecla(SDLK_UP), true, 0},
-        {"w", evento_tecla(SDLK_w), true, 0},
-        {"down", evento_tecla(SDLK_DOWN), true, 2},
-        {"s", evento_tecla(SDLK_s), true, 2},
-        {"escape", evento_tecla(SDLK_ESCAPE), true, 1},
-        {"key repeat", evento_tecla(SDLK_DOWN, 1), false, 1},
-        {"key release", evento_soltar(SDLK_DOWN), false, 1},
-        {"hat centre", evento_hat(SDL_HAT_CENTERED), true, 1},
-        {"hat right", evento_hat(SDL_HAT_RIGHT), true, 1},
-        {"hat up", evento_hat(SDL_HAT_UP), true, 0},
-        {"hat left-down", evento_hat(SDL_HAT_LEFTDOWN), true, 2},
-        {"axis 1 at rest", evento_eje(1, 0.1), true, 1},
-        {"axis 1 at 0.5", evento_eje(1, 0.5), true, 1},
-        {"axis 1 at -0.5", evento_eje(1, -0.5), true, 1},
-        {"axis 1 down", evento_eje(1, 0.51), true, 2},
-        {"axis 1 up", evento_eje(1, -0.51), true, 0},
-        {"axis 0", evento_eje(0, 0.9), false, 1},
-        {"axis 2", evento_eje(2, -0.9), false, 1},
-        {"button release", evento_boton(3, false), false, 1},
+        {"key up", {evento_tecla(SDLK_UP)}, true, 0},
+        {"w", {evento_tecla(SDLK_w)}, true, 0},
+        {"down", {evento_tecla(SDLK_DOWN)}, true, 2},
+        {"s", {evento_tecla(SDLK_s)}, true, 2},
+        {"escape", {evento_tecla(SDLK_ESCAPE)}, true, 1},
+        {"key repeat", {evento_tecla(SDLK_DOWN, 1)}, false, 1},
+        {"key release", {evento_soltar(SDLK_DOWN)}, false, 1},
+        {"hat centre", {evento_hat(SDL_HAT_CENTERED)}, true, 1},
+        {"hat right", {evento_hat(SDL_HAT_RIGHT)}, true, 1},
+        {"hat up", {evento_hat(SDL_HAT_UP)}, true, 0},
+        {"hat left-down", {evento_hat(SDL_HAT_LEFTDOWN)}, true, 2},
+        {"hat right-down", {evento_hat(SDL_HAT_RIGHTDOWN)}, true, 2},
+        {"hat up twice, round to the bottom",
+         {evento_hat(SDL_HAT_UP), evento_hat(SDL_HAT_CENTERED), evento_hat(SDL_HAT_LEFTUP)}, true, 2},
+        {"axis 1 at rest", {evento_eje(1, 0.1)}, true, 1},
+        {"axis 1 at 0.5", {evento_eje(1, 0.5)}, true, 1},
+        {"axis 1 at -0.5", {evento_eje(1, -0.5)}, true, 1},
+        {"axis 1 down", {evento_eje(1, 0.51)}, true, 2},
+        {"axis 1 up", {evento_eje(1, -0.51)}, true, 0},
+        {"axis 1 held up: each motion moves", {evento_eje(1, -0.6), evento_eje(1, -0.9)}, true, 2},
+        {"axis 0", {evento_eje(0, 0.9)}, false, 1},
+        {"axis 2", {evento_eje(2, -0.9)}, false, 1},
+        {"button release", {evento_boton(3, false)}, false, 1},
     };
     RelojFalso reloj(30000);
     for (const Caso& c : casos) {
@@ -489,7 +494,7 @@ TEST_F(PiezasTitulo, QueEntradasDevuelvenElMenu) {
         menu.seleccion = 1;
         menu.modo_attract = PaginaTitulo::highscores;
         menu.tiempo_inicio = 12345;
-        atender_evento_titulo(menu, c.e);
+        for (const SDL_Event& e : c.lote) atender_evento_titulo(menu, e);
         EXPECT_EQ(menu.modo_attract == PaginaTitulo::titulo, c.reinicia) << c.nombre;
         EXPECT_EQ(menu.tiempo_inicio, c.reinicia ? 30000 : 12345) << c.nombre;
         EXPECT_EQ(menu.seleccion, c.seleccion) << c.nombre;
@@ -565,41 +570,42 @@ TEST_F(PaginasDelTitulo, MenuBajoElHoyoConLaEntradaElegida) {
     }
 }
 
-TEST_F(PaginasDelTitulo, MenuSubeHastaCaberEnUnaPantallaBaja) {
-    // Fullscreen at 1366 × 768: below a hole of radius 154 the 180-px panel would
-    // start at 650 and end past the bottom; it ends 10 px above the bottom edge
-    // instead. At 1920 × 1080 it hangs 60 px below the hole as usual (702 + 180
-    // leaves 198 below it).
-    struct Caso { int w, h, hy; int panel_y; };
-    for (const Caso& c : {Caso{1366, 768, 436, 578}, Caso{1024, 768, 436, 578}, Caso{880, 576, 404, 386},
-                          Caso{1920, 1080, 488, 702}, Caso{1920, 900, 496, 710}, Caso{1920, 900, 497, 710}}) {
-        SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h);
+// The panel hangs 60 px below the hole (hy + radius + 60, cut toward zero). In the
+// fullscreen layout (460 × 180) it rises when it would end past the bottom, to end
+// 10 px above the bottom edge: below a hole of radius 154 at 436 on a 768-px
+// display it would start at 650, so it starts at 578; at 1920 × 1080 it hangs as
+// usual (702 + 180 leaves 198 below it). In the window (360 × 100) it keeps its
+// place even when a big pulse pushes its bottom past the edge: 308 + 120 + 60 =
+// 488, ending at 588. The highlighted "SALIR" lies inside the panel, two lines down
+// (the first line 29 px below its top in fullscreen, 13 in the window; lines 46 and
+// 30 apart), cut by the display's edge where the panel is.
+TEST_F(PaginasDelTitulo, MenuBajoElHoyoQueSoloSubeEnPantallaCompleta) {
+    struct Caso { bool fullscreen; int w, h, hy; double radius; int panel_x, panel_y, panel_h, salir_y; };
+    for (const Caso& c : {Caso{true, 1366, 768, 436, 154.0, 453, 578, 180, 578 + 29 + 92},
+                          Caso{true, 1024, 768, 436, 154.0, 282, 578, 180, 578 + 29 + 92},
+                          Caso{true, 880, 576, 404, 154.0, 210, 386, 180, 386 + 29 + 92},
+                          Caso{true, 1920, 1080, 488, 154.0, 730, 702, 180, 702 + 29 + 92},
+                          Caso{true, 1920, 900, 496, 154.0, 730, 710, 180, 710 + 29 + 92},
+                          Caso{true, 1920, 900, 497, 154.0, 730, 710, 180, 710 + 29 + 92},
+                          Caso{false, 880, 576, 308, 120.0, 260, 488, 100, 488 + 13 + 60}}) {
+        SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << (c.fullscreen ? " fullscreen" : " window"));
         G.SCREEN_W = c.w;
         G.SCREEN_H = c.h;
-        PaginasTitulo paginas(true, 1.0);
+        PaginasTitulo paginas(c.fullscreen, 1.0);
         Superficie s = fondo();
-        paginas.dibujar_menu(s.get(), HoyoTitulo{c.w / 2, c.hy, 144, 154.0}, 2);
-        const int panel_x = c.w / 2 - 230;
-        EXPECT_NEAR(leer_pixel(s.get(), panel_x, c.panel_y).r, 115, 1) << "the panel's top-left pixel";
-        EXPECT_EQ(leer_pixel(s.get(), panel_x, c.panel_y - 1).r, 255);
-        EXPECT_NEAR(leer_pixel(s.get(), panel_x, c.panel_y + 179).r, 115, 1);
-        // "SALIR", highlighted, stands whole inside the panel: 21 + 8 px below its
-        // top, then two steps of 46.
+        paginas.dibujar_menu(s.get(), HoyoTitulo{c.w / 2, c.hy, 144, c.radius}, 2);
+        const int ultima_fila = std::min(c.panel_y + c.panel_h, c.h) - 1;
+        EXPECT_NEAR(leer_pixel(s.get(), c.panel_x, c.panel_y).r, 115, 1) << "the panel's top-left pixel";
+        EXPECT_EQ(leer_pixel(s.get(), c.panel_x - 1, c.panel_y).r, 255);
+        EXPECT_EQ(leer_pixel(s.get(), c.panel_x, c.panel_y - 1).r, 255);
+        EXPECT_NEAR(leer_pixel(s.get(), c.panel_x, ultima_fila).r, 115, 1);
+        if (ultima_fila + 1 < c.h) {
+            EXPECT_EQ(leer_pixel(s.get(), c.panel_x, ultima_fila + 1).r, 255) << "the panel ends there";
+        }
         const SDL_Rect salir = caja_de_color(s.get(), SDL_Rect{0, 0, c.w, c.h}, AMARILLO);
-        EXPECT_GE(salir.y, c.panel_y + 29 + 92);
-        EXPECT_LE(salir.y + salir.h, c.panel_y + 180);
+        EXPECT_GE(salir.y, c.salir_y);
+        EXPECT_LE(salir.y + salir.h, ultima_fila + 1);
     }
-}
-
-TEST_F(PaginasDelTitulo, MenuDeLaVentanaNoSubeAunqueSalgaPorAbajo) {
-    // In the window the panel keeps its place below the hole, even when a big
-    // pulse pushes its bottom past the edge: 308 + 120 + 60 = 488, ending at 588.
-    PaginasTitulo paginas(false, 1.0);
-    Superficie s = fondo();
-    paginas.dibujar_menu(s.get(), HoyoTitulo{440, 308, 96, 120.0}, 0);
-    EXPECT_NEAR(leer_pixel(s.get(), 260, 488).r, 115, 1) << "the panel's top-left pixel";
-    EXPECT_EQ(leer_pixel(s.get(), 260, 487).r, 255);
-    EXPECT_NEAR(leer_pixel(s.get(), 260, 575).r, 115, 1);
 }
 
 void registrar_filas(int n) {

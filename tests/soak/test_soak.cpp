@@ -37,6 +37,7 @@
 #include <cstdlib>
 #include <deque>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -95,29 +96,6 @@ void al_morir() { std::fprintf(stderr, "\nsoak died at %s\n", contexto.describir
 #endif
 
 struct Atasco {};  // a blocking screen flipped without end
-
-SDL_Event tecla(SDL_Keycode k, Uint8 repeticion = 0) { return evento_tecla(k, repeticion); }
-SDL_Event boton(Uint8 b) {
-    SDL_Event e{};
-    e.type = SDL_JOYBUTTONDOWN;
-    e.jbutton.button = b;
-    e.jbutton.state = SDL_PRESSED;
-    return e;
-}
-SDL_Event hat(Uint8 valor) {
-    SDL_Event e{};
-    e.type = SDL_JOYHATMOTION;
-    e.jhat.hat = 0;
-    e.jhat.value = valor;
-    return e;
-}
-SDL_Event eje(Uint8 cual, Sint16 valor) {
-    SDL_Event e{};
-    e.type = SDL_JOYAXISMOTION;
-    e.jaxis.axis = cual;
-    e.jaxis.value = valor;
-    return e;
-}
 
 // The mixer's own clock: the bytes of sound it has mixed, counted on its thread
 // after each buffer, once every channel has moved on by that buffer. However far a
@@ -200,10 +178,7 @@ private:
 // effects get nothing.
 class Contestador {
 public:
-    explicit Contestador(std::mt19937_64& rng) : rng_(rng) {
-        costuras().voltear = [this] { al_voltear(); };
-    }
-    ~Contestador() { costuras().voltear = nullptr; }
+    explicit Contestador(std::mt19937_64& rng) : rng_(rng) {}
     Contestador(const Contestador&) = delete;
     Contestador& operator=(const Contestador&) = delete;
 
@@ -218,7 +193,7 @@ public:
     }
 
     void nuevo_fotograma() {
-        volteos_ = 0;
+        volteos_.n = 0;
         guion_.clear();
         fin_de_partida_ = false;
     }
@@ -237,19 +212,22 @@ private:
     // `cambiar`, now and then an event that moves nothing. Returns the change: 0 or 1.
     int mover_en_menu(bool cambiar = false) {
         if (!cambiar && uno_de(4) == 0) {
-            static const SDL_Event ruido[] = {tecla(SDLK_x), tecla(SDLK_RETURN, 1), tecla(SDLK_DOWN, 1),
-                                              hat(SDL_HAT_CENTERED), eje(0, 32767), eje(1, 1000)};
+            static const SDL_Event ruido[] = {evento_tecla(SDLK_x),        evento_tecla(SDLK_RETURN, 1),
+                                              evento_tecla(SDLK_DOWN, 1),  evento_hat(SDL_HAT_CENTERED),
+                                              evento_eje(0, 1.0),          evento_eje(1, 0.03)};
             guion_.push_back(ruido[uno_de(6)]);
             return 0;
         }
-        static const SDL_Event mueve[] = {tecla(SDLK_UP), tecla(SDLK_DOWN), tecla(SDLK_w), tecla(SDLK_s),
-                                          hat(SDL_HAT_UP), hat(SDL_HAT_DOWN), eje(1, -32768), eje(1, 32767)};
+        static const SDL_Event mueve[] = {evento_tecla(SDLK_UP), evento_tecla(SDLK_DOWN), evento_tecla(SDLK_w),
+                                          evento_tecla(SDLK_s),  evento_hat(SDL_HAT_UP),   evento_hat(SDL_HAT_DOWN),
+                                          evento_eje(1, -1.0),   evento_eje(1, 1.0)};
         guion_.push_back(mueve[uno_de(8)]);
         return 1;
     }
     void confirmar() {
         // No pause button (6–9): an answer left over would open a pause nobody planned.
-        static const SDL_Event si[] = {tecla(SDLK_RETURN), tecla(SDLK_SPACE), boton(0), boton(4)};
+        static const SDL_Event si[] = {evento_tecla(SDLK_RETURN), evento_tecla(SDLK_SPACE), evento_boton(0),
+                                       evento_boton(4)};
         guion_.push_back(si[uno_de(4)]);
     }
 
@@ -260,20 +238,22 @@ private:
         int seleccion = 0;
         const int paseos = uno_de(4);
         for (int i = 0; i < paseos; ++i) {
-            static const SDL_Event otra[] = {tecla(SDLK_x), eje(0, -32768), tecla(SDLK_s, 1)};
+            static const SDL_Event otra[] = {evento_tecla(SDLK_x), evento_eje(0, -1.0), evento_tecla(SDLK_s, 1)};
             if (uno_de(3) == 0) {
                 guion_.push_back(otra[uno_de(3)]);
             } else if (seleccion == 0) {
-                static const SDL_Event baja[] = {tecla(SDLK_DOWN), tecla(SDLK_s), hat(SDL_HAT_DOWN), eje(1, 32767)};
+                static const SDL_Event baja[] = {evento_tecla(SDLK_DOWN), evento_tecla(SDLK_s),
+                                                 evento_hat(SDL_HAT_DOWN), evento_eje(1, 1.0)};
                 guion_.push_back(baja[uno_de(4)]);
                 seleccion = 1;
             } else {
-                static const SDL_Event sube[] = {tecla(SDLK_UP), tecla(SDLK_w), hat(SDL_HAT_UP), eje(1, -32768)};
+                static const SDL_Event sube[] = {evento_tecla(SDLK_UP), evento_tecla(SDLK_w), evento_hat(SDL_HAT_UP),
+                                                 evento_eje(1, -1.0)};
                 guion_.push_back(sube[uno_de(4)]);
                 seleccion = 0;
             }
         }
-        if (seleccion != objetivo) guion_.push_back(objetivo == 1 ? tecla(SDLK_DOWN) : tecla(SDLK_UP));
+        if (seleccion != objetivo) guion_.push_back(objetivo == 1 ? evento_tecla(SDLK_DOWN) : evento_tecla(SDLK_UP));
         confirmar();
     }
 
@@ -281,14 +261,15 @@ private:
     // arrows (or buttons 11–14) and end on Return, Space or another button.
     SDL_Event para_iniciales() {
         static const SDL_Event opciones[] = {
-            tecla(SDLK_LEFT), tecla(SDLK_RIGHT), tecla(SDLK_UP), tecla(SDLK_DOWN), tecla(SDLK_a),
-            boton(11),        boton(12),         boton(13),      boton(14),        hat(SDL_HAT_UP),
-            tecla(SDLK_RETURN), tecla(SDLK_SPACE), boton(3)};
+            evento_tecla(SDLK_LEFT),   evento_tecla(SDLK_RIGHT), evento_tecla(SDLK_UP), evento_tecla(SDLK_DOWN),
+            evento_tecla(SDLK_a),      evento_boton(11),         evento_boton(12),      evento_boton(13),
+            evento_boton(14),          evento_hat(SDL_HAT_UP),   evento_tecla(SDLK_RETURN), evento_tecla(SDLK_SPACE),
+            evento_boton(3)};
         return opciones[uno_de(13)];
     }
 
-    void al_voltear() {
-        if (++volteos_ > VOLTEOS_MAXIMOS_POR_FOTOGRAMA) throw Atasco{};
+    void al_voltear(int antes) {
+        if (antes + 1 > VOLTEOS_MAXIMOS_POR_FOTOGRAMA) throw Atasco{};
         SDL_PumpEvents();
         if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
 
@@ -315,7 +296,8 @@ private:
             return;
         }
         if (G.modo_juego == MODO_ARCADE && !quedan_objetos()) {  // the level summary
-            static const SDL_Event cualquiera[] = {tecla(SDLK_SPACE), tecla(SDLK_q), boton(2), tecla(SDLK_LEFT)};
+            static const SDL_Event cualquiera[] = {evento_tecla(SDLK_SPACE), evento_tecla(SDLK_q), evento_boton(2),
+                                                   evento_tecla(SDLK_LEFT)};
             SDL_Event e = cualquiera[uno_de(4)];
             SDL_PushEvent(&e);
         }
@@ -324,9 +306,9 @@ private:
     std::mt19937_64& rng_;
     std::deque<SDL_Event> guion_;
     ModoJuego modo_ = MODO_SOLITARIO;
-    int volteos_ = 0;
     bool en_titulo_ = false;
     bool fin_de_partida_ = false;
+    Volteos volteos_{[this](int antes) { al_voltear(antes); }};  // flips of this frame
 };
 
 bool finito(double v) { return std::isfinite(v); }
@@ -514,27 +496,18 @@ protected:
         azar_sonido().sembrar(678);
         generar_sonidos();
         G.TILE_SUELO_SURFACE = generar_tile_suelo();
-        indice_mando_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 16, 1);
-        ASSERT_GE(indice_mando_, 0) << SDL_GetError();
-        mando_ = SDL_JoystickOpen(indice_mando_);
-        G.joystick.reset(mando_);
+        mando_.emplace();
+        mando_->dar_al_juego();
     }
     static void TearDownTestSuite() {
-        G.joystick.reset();
-        mando_ = nullptr;
-        SDL_JoystickDetachVirtual(indice_mando_);
+        mando_.reset();
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
         reiniciar_estado();
     }
 
-    static void fijar_mando(Uint8 h, Sint16 x, Sint16 y) {
-        SDL_JoystickSetVirtualHat(mando_, 0, h);
-        SDL_JoystickSetVirtualAxis(mando_, 0, x);
-        SDL_JoystickSetVirtualAxis(mando_, 1, y);
-    }
     static void soltar_botones() {
-        for (int b = 0; b < 16; ++b) SDL_JoystickSetVirtualButton(mando_, b, SDL_RELEASED);
+        for (int b = 0; b < 16; ++b) mando_->boton(b, false);
     }
 
     // A new game on the pair's level, as the outer loop starts one.
@@ -567,10 +540,9 @@ public:
         azar().sembrar(mezclar(semilla));
         azar_sonido().sembrar(mezclar(semilla + 1));
         Mix_HaltChannel(-1);  // nothing of the previous pair sounds on
-        fijar_mando(SDL_HAT_CENTERED, 0, 0);
+        mando_->fijar(SDL_HAT_CENTERED, 0, 0);
         soltar_botones();
-        SDL_PumpEvents();
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        vaciar_eventos();
         G.MENSAJES.clear();
         G.musica = true;
         G.m_pulsada = false;
@@ -627,7 +599,7 @@ public:
                                              SDL_HAT_RIGHT,    SDL_HAT_DOWN,     SDL_HAT_LEFT,     SDL_HAT_RIGHTUP,
                                              SDL_HAT_LEFTDOWN};
                 static const Sint16 ejes[] = {0, 0, 0, -32768, 32767, -16384, 16384, -16385, 16385, 3000};
-                fijar_mando(hats[uno_de(9)], ejes[uno_de(10)], ejes[uno_de(10)]);
+                mando_->fijar(hats[uno_de(9)], ejes[uno_de(10)], ejes[uno_de(10)]);
             }
             // A button pressed in the frame before has not been seen released yet: a
             // press now would send nothing, and the planned answer would go unused.
@@ -635,21 +607,21 @@ public:
             const bool boton_libre = !boton_pulsado;
             boton_pulsado = false;
             if (boton_libre && prob(1.0 / 200)) {
-                SDL_JoystickSetVirtualButton(mando_, 6 + uno_de(4), SDL_PRESSED);
+                mando_->boton(6 + uno_de(4), true);
                 pausa_del_mando = boton_pulsado = true;
             } else if (boton_libre && prob(1.0 / 100)) {
                 static const int otros[] = {0, 1, 2, 3, 4, 5, 10, 11, 12, 13, 14, 15};
-                SDL_JoystickSetVirtualButton(mando_, otros[uno_de(12)], SDL_PRESSED);
+                mando_->boton(otros[uno_de(12)], true);
                 boton_pulsado = true;
             }
             // Stray key events that play drops; F11 switches the display now and then.
             if (prob(0.03)) {
                 static const SDL_Keycode sueltas[] = {SDLK_a, SDLK_RETURN, SDLK_SPACE, SDLK_LEFT, SDLK_m};
-                SDL_Event e = tecla(sueltas[uno_de(5)], static_cast<Uint8>(uno_de(2)));
+                SDL_Event e = evento_tecla(sueltas[uno_de(5)], static_cast<Uint8>(uno_de(2)));
                 SDL_PushEvent(&e);
             }
             if (prob(0.002)) {
-                SDL_Event e = tecla(SDLK_F11);
+                SDL_Event e = evento_tecla(SDLK_F11);
                 SDL_PushEvent(&e);
             }
             // The answers of this frame's pause menus, in the order they open.
@@ -692,7 +664,7 @@ public:
             huellas.push_back(h.str());
         }
         soltar_botones();
-        fijar_mando(SDL_HAT_CENTERED, 0, 0);
+        mando_->fijar(SDL_HAT_CENTERED, 0, 0);
         std::printf("%s %d: %d frames, %d pauses, %d left to the menu, %d lives lost, %d game overs, %d levels "
                     "cleared\n",
                     nombre_modo(modo), nivel, jugados, cuenta.pausas, cuenta.menus, cuenta.vidas_perdidas,
@@ -701,11 +673,9 @@ public:
         return huellas;
     }
 
-    static SDL_Joystick* mando_;
-    static int indice_mando_;
+    static std::optional<MandoVirtual> mando_;  // the game's controller for the whole suite
 };
-SDL_Joystick* Soak::mando_ = nullptr;
-int Soak::indice_mando_ = -1;
+std::optional<MandoVirtual> Soak::mando_;
 
 bool par_elegido(ModoJuego modo, int nivel) {
     const char* v = std::getenv("GLOTOVOR_SOAK_PAR");
