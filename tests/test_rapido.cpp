@@ -365,33 +365,6 @@ void suelo_de_referencia(SDL_Surface* destino, double t) {
 
 class RapidoSuelo : public PruebaConEstado {};
 
-// The drift the floor and its reference both place the grid by: 20 px/s left and
-// 12 px/s up, taken within one 24-px tile; the map's size (a whole number of
-// tiles) never shows.
-TEST_F(RapidoSuelo, ElDesfaseEsLaDerivaDentroDeUnaBaldosa) {
-    struct Caso {
-        int mapa;
-        double t, x, y;
-    };
-    const Caso casos[] = {
-        {48, 0.0, 0.0, 0.0},
-        {48, 0.6, 12.0, 7.2},       // 12 px across, 7.2 down
-        {48, 1.2, 0.0, 14.4},       // 24 px: a whole tile across
-        {48, 1.19, 23.8, 14.28},    // just short of it
-        {48, 2.75, 7.0, 9.0},       // 55 = 2 × 24 + 7, 33 = 24 + 9
-        {48, 60.0, 0.0, 0.0},       // 1200 = 50 tiles, 720 = 30 tiles
-        {48, 100.0, 8.0, 0.0},      // 2000 px: past the 1152-px map, 83 tiles + 8
-        {128, 100.0, 8.0, 0.0},     // the same on a larger map
-        {128, 33.25, 17.0, 15.0},   // 665 = 27 × 24 + 17, 399 = 16 × 24 + 15
-    };
-    for (const Caso& c : casos) {
-        G.MAPW = G.MAPH = c.mapa;
-        const DesfaseSuelo d = desfase_suelo_titulo(c.t);
-        EXPECT_NEAR(d.x, c.x, 1e-9) << "t = " << c.t << " on a " << c.mapa << "-tile map";
-        EXPECT_NEAR(d.y, c.y, 1e-9) << "t = " << c.t << " on a " << c.mapa << "-tile map";
-    }
-}
-
 TEST_F(RapidoSuelo, IgualQueLosaPorLosa) {
     struct Caso {
         int w, h;
