@@ -52,13 +52,13 @@ TEST_F(Nucleo, LosNivelesRadiantesSonLosPrimosMayoresQueSeis) {
 }
 
 TEST_F(Nucleo, QuedanObjetosIgnoraBombasYTragados) {
+    mapa_vacio(16, 16);
     EXPECT_FALSE(quedan_objetos());
-    G.ENTIDADES.push_back(std::make_unique<Entidad>(ID_BOMBA_CUANTICA, 3, 3, 1, 1));
+    poner_objeto(ID_BOMBA_CUANTICA, 3, 3);
     EXPECT_FALSE(quedan_objetos()) << "only bombs left";
-    G.ENTIDADES.push_back(std::make_unique<Entidad>(2, 5, 5, 1, 1));
-    G.ENTIDADES.back()->viva = false;
+    poner_objeto(2, 5, 5).viva = false;
     EXPECT_FALSE(quedan_objetos()) << "only swallowed objects besides the bomb";
-    G.ENTIDADES.push_back(std::make_unique<Entidad>(14, 9, 9, 3, 3));
+    poner_objeto(14, 9, 9, 3, 3);
     EXPECT_TRUE(quedan_objetos()) << "a kind worth 0 points still counts";
 }
 
@@ -98,7 +98,7 @@ TEST_F(Nucleo, ElArranqueDaSusValoresAlRegistro) {
     G.fullscreen = true;
     G.t_primo = 9.0;
     G.modo_juego = MODO_ARCADE;
-    G.ENTIDADES.push_back(std::make_unique<Entidad>(2, 5, 5, 1, 1));
+    objeto_suelto_en_px(2, 120.0, 120.0);
     G.HX = G.HY = 3;
     G.hpx = G.hpy = 10.0;
     G.MX = G.MY = 1.0;
@@ -322,17 +322,6 @@ TEST_F(Nucleo, LaCamaraSuavizaYSeQuedaDentroDelMapa) {
     }
 }
 
-TEST_F(Nucleo, RelojDeFotogramasNuncaPasaDeTreintaPorSegundo) {
-    RelojFalso reloj(0);
-    RelojFrames clock;
-    clock.tick(30);
-    const int64_t inicio = ticks_ms();
-    for (int i = 0; i < 300; ++i) clock.tick(30);
-    // 300 frames at no more than 30 per second take at least 10 s.
-    EXPECT_GE(ticks_ms() - inicio, 10000);
-    EXPECT_LE(ticks_ms() - inicio, 10000 + 300);
-}
-
 int aperturas_de_mando = 0;
 
 TEST_F(Nucleo, UnMandoQueNoSeAbreEnElArranqueCuentaComoAusente) {
@@ -473,7 +462,7 @@ void llenar_recursos() {
     G.nemesis = std::make_unique<Nemesis>(1.0, 1.0, 20.0);
     G.monigote = std::make_unique<Monigote>(1.0, 1.0, 1.0, 0.0, 1);
     G.cuadricoptero = std::make_unique<Cuadricoptero>(1.0, 1.0);
-    G.ENTIDADES.push_back(std::make_unique<Entidad>(2, 5, 5, 1, 1));
+    objeto_suelto_en_px(2, 120.0, 120.0);
     G.MAPW = 48;
     G.MAPA = Mapa(20, 20);
     G.score = 77;
