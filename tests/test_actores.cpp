@@ -428,21 +428,10 @@ TEST_F(PruebaMensaje, SubeCuarentaFotogramasYCaduca) {
     EXPECT_NEAR(m.y, 288 - 49.2, 1e-9);
 }
 
-TEST_F(PruebaMensaje, UsaNunitoBlackDe28) {
-    // Its picture is the one the 28-px face gives for the same text.
-    MensajeFlotante m("VIDA EXTRA", 384, 288);
-    Fuente f = abrir_fuente("Nunito-Black.ttf", 28);
-    EXPECT_EQ(TTF_FontHeight(m.font.get()), TTF_FontHeight(f.get()));
-    Superficie propio = render_texto(m.font.get(), "VIDA EXTRA", m.color);
-    Superficie esperado = render_texto(f.get(), "VIDA EXTRA", m.color);
-    EXPECT_EQ(propio->w, esperado->w);
-    EXPECT_EQ(propio->h, esperado->h);
-}
-
-// Centred on x with any half pixel dropped, its top edge at y cut to a whole
-// pixel. "VIDA EXTRA" makes a picture 142 px wide: centred on 384 its left edge
-// is 313; "VIDA EXTRA!" is 147 px wide: 73 px left of 384, the half pixel going
-// to the right.
+// Drawn in the 28-px Nunito Black, centred on x with any half pixel dropped, its
+// top edge at y cut to a whole pixel. "VIDA EXTRA" makes a picture 142 px wide:
+// centred on 384 its left edge is 313; "VIDA EXTRA!" is 147 px wide: 73 px left
+// of 384, the half pixel going to the right.
 TEST_F(PruebaMensaje, SeDibujaCentradoConLaMitadPorDefecto) {
     struct Caso { const char* texto; int ancho, x; };
     for (Caso c : {Caso{"VIDA EXTRA", 142, 313}, Caso{"VIDA EXTRA!", 147, 311}}) {
