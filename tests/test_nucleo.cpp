@@ -5,6 +5,7 @@
 #include "core/operaciones.h"
 #include "core/video.h"
 #include "platform/salida.h"
+#include "render/frame.h"
 #include "render/suelo.h"
 #include "tests/partida_comun.h"
 #include "world/entidad.h"
@@ -353,10 +354,10 @@ TEST_F(Nucleo, UnMandoQueNoSeAbreEnElArranqueCuentaComoAusente) {
 }
 
 // Runs a first frame, then one per entry of `trabajo`, each taking that many ms of
-// work after the clock let it start; returns the tick count at which every frame
-// started.
-std::vector<int64_t> inicios_de_fotogramas(int fps, const std::vector<int64_t>& trabajo) {
-    RelojFalso reloj(1000);
+// work after the clock let it start, on a clock that reads `inicio` at the first;
+// returns the tick count at which every frame started.
+std::vector<int64_t> inicios_de_fotogramas(int fps, const std::vector<int64_t>& trabajo, int64_t inicio = 1000) {
+    RelojFalso reloj(inicio);
     RelojFrames clock;
     EXPECT_EQ(clock.tick(fps), 0) << "the first frame starts at once";
     std::vector<int64_t> inicios{ticks_ms()};
@@ -422,12 +423,15 @@ TEST_F(Nucleo, RelojDeFotogramasNoRecuperaElTiempoDeUnFotogramaTardio) {
 
 TEST_F(Nucleo, RelojDeFotogramasMantieneElRitmoConFotogramasRapidos) {
     // Frames that finish early wait for their turn and lose nothing to rounding:
-    // 300 short frames at 30 per second take 10 s to the millisecond.
+    // 300 short frames at 30 per second take 10 s to the millisecond, also when
+    // the first frame comes at the clock's very first millisecond.
     std::vector<int64_t> trabajo;
     for (int i = 0; i < 300; ++i) trabajo.push_back(i % 7);
-    const std::vector<int64_t> t = inicios_de_fotogramas(30, trabajo);
-    EXPECT_EQ(t[1] - t[0], 34);
-    EXPECT_EQ(t.back() - t.front(), 10001);  // 300 periods of 33.334 ms, rounded up
+    for (int64_t inicio : {1000, 0}) {
+        const std::vector<int64_t> t = inicios_de_fotogramas(30, trabajo, inicio);
+        EXPECT_EQ(t[1] - t[0], 34) << "from " << inicio;
+        EXPECT_EQ(t.back() - t.front(), 10001) << "from " << inicio;  // 300 periods of 33.334 ms, rounded up
+    }
 }
 
 }  // namespace
@@ -535,7 +539,9 @@ TEST_F(Apagado, ApagarLosMediosLosCierraTodosYEnOrden) {
 TEST_F(Apagado, EjecutarElJuegoDevuelveCeroAlSalirYUnoTrasUnError) {
     struct Caso { bool error; int estado; };
     for (Caso c : {Caso{false, 0}, Caso{true, 1}}) {
-        // Start-up opens what the suite already holds; the suite lets go of it first.
+        // Start-up opens what the suite already holds; the suite lets go of it first,
+        // the fonts the renderer keeps from earlier tests before the font library.
+        soltar_cache_render();
         Mix_CloseAudio();
         TTF_Quit();
         RelojFalso reloj(1000, 1);
