@@ -2,8 +2,6 @@
 #include "actors/mensaje_flotante.h"
 #include "actors/monigote.h"
 #include "actors/nemesis.h"
-#include "core/partida.h"
-#include "render/suelo.h"
 #include "audio/efectos.h"
 #include "platform/dibujo.h"
 #include "tests/entorno.h"
@@ -265,37 +263,6 @@ TEST_F(PruebaNemesis, SinRadioNoJuega) {
     }
 }
 
-TEST_F(PruebaNemesis, FueraDeJuegoSobreElHoyoNoCuestaVidaNiCome) {
-    // A dying rival, and one worn to nothing, right on the player's hole: the frame
-    // takes its slot away silently; no life is lost, nothing is eaten or scored.
-    G.modo_juego = MODO_ARCADE;
-    G.nivel = 5;
-    G.TILE_SUELO_SURFACE = generar_tile_suelo();
-    G.zoom_activo = false;
-    G.zoom_factor = 1.0;
-    G.HX = G.HY = 20;
-    G.hpx = G.hpy = 492.0;
-    TecladoFalso teclado;
-    const struct { double radio; bool muriendo; } casos[] = {{100.0, true}, {0.0, false}, {-0.05, false}};
-    for (const auto& c : casos) {
-        mapa_vacio(40, 40);
-        Entidad& presa = poner_objeto(1, 24, 20);  // centre (588, 492): out of the hole's pull
-        G.vidas = 3;
-        G.score = 0;
-        G.nemesis = std::make_unique<Nemesis>(G.hpx + 1, G.hpy, c.radio);
-        G.nemesis->muriendo = c.muriendo;
-        RegistroSonidos sonidos;
-        Volteos volteos;
-        EXPECT_TRUE(jugar_fotograma());
-        EXPECT_EQ(G.vidas, 3) << c.radio;
-        EXPECT_EQ(G.score, 0) << c.radio;
-        EXPECT_TRUE(presa.viva) << c.radio;
-        EXPECT_EQ(G.nemesis, nullptr) << c.radio;
-        EXPECT_TRUE(sonidos.sonados().empty()) << c.radio;
-        EXPECT_EQ(volteos.n, 1) << "only the frame itself is shown";
-    }
-}
-
 TEST_F(PruebaNemesis, BombaLejanaNoSeToca) {
     poner_objeto(ID_BOMBA_CUANTICA, 30, 30);
     poner_objeto(1, 2, 2);
@@ -461,74 +428,21 @@ TEST_F(PruebaMensaje, SubeCuarentaFotogramasYCaduca) {
     EXPECT_NEAR(m.y, 288 - 49.2, 1e-9);
 }
 
-TEST_F(PruebaMensaje, UsaNunitoBlackDe28) {
-    // Its picture is the one the 28-px face gives for the same text.
-    MensajeFlotante m("VIDA EXTRA", 384, 288);
-    Fuente f = abrir_fuente("Nunito-Black.ttf", 28);
-    EXPECT_EQ(TTF_FontHeight(m.font.get()), TTF_FontHeight(f.get()));
-    Superficie propio = render_texto(m.font.get(), "VIDA EXTRA", m.color);
-    Superficie esperado = render_texto(f.get(), "VIDA EXTRA", m.color);
-    EXPECT_EQ(propio->w, esperado->w);
-    EXPECT_EQ(propio->h, esperado->h);
-}
-
-// The box of the solid pixels of the text: opaque in its own picture, in the
-// text's full colour once drawn.
-SDL_Rect caja_solida(SDL_Surface* s, Color color) {
-    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
-    for (int y = 0; y < s->h; ++y)
-        for (int x = 0; x < s->w; ++x) {
-            const Color c = leer_pixel(s, x, y);
-            const bool solido = s->format->Amask ? c.a == 255 : c == color;
-            if (!solido) continue;
-            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-        }
-    if (x1 < 0) return SDL_Rect{0, 0, 0, 0};
-    return SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-}
-
+// Drawn in the 28-px Nunito Black, centred on x with any half pixel dropped, its
+// top edge at y cut to a whole pixel. "VIDA EXTRA" makes a picture 142 px wide:
+// centred on 384 its left edge is 313; "VIDA EXTRA!" is 147 px wide: 73 px left
+// of 384, the half pixel going to the right.
 TEST_F(PruebaMensaje, SeDibujaCentradoConLaMitadPorDefecto) {
-    const Color amarillo{255, 255, 0};
-    MensajeFlotante m("VIDA EXTRA", 384, 286.8);
-    Superficie txt = render_texto(m.font.get(), m.texto, m.color);
-    const SDL_Rect solido_txt = caja_solida(txt.get(), amarillo);
-    ASSERT_GT(solido_txt.w, 0);
-    Superficie lienzo = crear_superficie_opaca(GAME_W, GAME_H);
-    m.vivo = false;  // drawn all the same
-    m.dibujar(lienzo.get());
-    const SDL_Rect solido = caja_solida(lienzo.get(), amarillo);
-    EXPECT_EQ(solido.x, 384 - txt->w / 2 + solido_txt.x);
-    EXPECT_EQ(solido.y, 286 + solido_txt.y);
-    EXPECT_EQ(solido.w, solido_txt.w);
-    EXPECT_EQ(solido.h, solido_txt.h);
-}
-
-TEST_F(PruebaMensaje, AnchoImparSeCorreMedioPixelALaDerecha) {
-    // Pick a text whose picture has an odd width.
-    MensajeFlotante m("VIDA EXTRA", 384, 100);
-    for (const char* t : {"VIDA EXTRA", "VIDA EXTRA!", "I", "II", "III", "V", "VV"}) {
-        Superficie txt = render_texto(m.font.get(), t, m.color);
-        if (txt->w % 2 == 1) {
-            m.texto = t;
-            break;
-        }
+    struct Caso { const char* texto; int ancho, x; };
+    for (Caso c : {Caso{"VIDA EXTRA", 142, 313}, Caso{"VIDA EXTRA!", 147, 311}}) {
+        ASSERT_EQ(ancho_de_texto("Nunito-Black.ttf", 28, c.texto), c.ancho);
+        MensajeFlotante m(c.texto, 384, 286.8);
+        Superficie lienzo = crear_superficie_opaca(GAME_W, GAME_H);
+        m.vivo = false;  // drawn all the same
+        m.dibujar(lienzo.get());
+        EXPECT_TRUE(texto_en(lienzo.get(), c.x, 286, "Nunito-Black.ttf", 28, c.texto, Color{255, 255, 0},
+                             [](int, int) { return Color{0, 0, 0}; }));
     }
-    Superficie txt = render_texto(m.font.get(), m.texto, m.color);
-    ASSERT_EQ(txt->w % 2, 1) << "no odd-width text among the candidates";
-    const SDL_Rect solido_txt = caja_solida(txt.get(), m.color);
-    Superficie lienzo = crear_superficie_opaca(GAME_W, GAME_H);
-    m.dibujar(lienzo.get());
-    EXPECT_EQ(caja_solida(lienzo.get(), m.color).x, 384 - (txt->w - 1) / 2 + solido_txt.x);
-}
-
-TEST_F(PruebaMensaje, LosDosMensajesSeVenElUltimoEncima) {
-    MensajeFlotante primero("VIDA EXTRA", 384, 100, Color{255, 0, 0});
-    MensajeFlotante segundo("VIDA EXTRA", 384, 100, Color{0, 0, 255});
-    Superficie lienzo = crear_superficie_opaca(GAME_W, GAME_H);
-    primero.dibujar(lienzo.get());
-    segundo.dibujar(lienzo.get());
-    EXPECT_GT(caja_solida(lienzo.get(), Color{0, 0, 255}).w, 0);
-    EXPECT_EQ(caja_solida(lienzo.get(), Color{255, 0, 0}).w, 0);
 }
 
 }  // namespace

@@ -198,32 +198,29 @@ TEST_F(Hoyo, UnPasoAcercaLaCamaraUnaVez) {
     }
 }
 
-TEST_F(Hoyo, UnObjetoGrandeBajoUnHoyoPequenoSeQuedaQuieto) {
-    dron_lejos();  // radius int(36 × 1.2) × 0.8 = 34.4 < 36, half of a 3 × 3
-    Entidad* e = &poner_objeto(13, 20, 20, 3, 3);
-    e->rotando = true;
-    hoyo_en(516, 516);
-    absorber_por_radio();
-    EXPECT_TRUE(e->viva);
-    EXPECT_FALSE(e->rotando);
-    G.cuadricoptero->vivo = false;  // full radius 43: now it falls in
-    absorber_por_radio();
-    EXPECT_FALSE(e->viva);
-}
-
-// With growth 4 a live drone cuts the radius to 44: a 1 × 1 at 40 px is then in
-// the pull ring (39.6 .. 66) instead of swallowed.
+// A live drone cuts the pass's radius to 0.8 of itself; once it is gone the full
+// radius works again. Growth 0: radius int(36 × 1.2) = 43, cut to 34.4, below 36,
+// half of a 3 × 3 right under the hole, which then stays still and stops turning.
+// Growth 4: radius 55, cut to 44, and a 1 × 1 at 40 px lies in the pull ring
+// (39.6 .. 66) instead of being swallowed.
 TEST_F(Hoyo, ConDronVivoTodoUsaOchoDecimosDelRadio) {
-    G.hole_growth = 4.0;
-    Entidad* e = &poner_objeto(1, 20, 20, 1, 1);
-    hoyo_en(492 + 40.0, 492);
-    dron_lejos();
-    absorber_por_radio();
-    EXPECT_TRUE(e->viva);
-    EXPECT_TRUE(e->rotando);
-    G.cuadricoptero->vivo = false;
-    absorber_por_radio();
-    EXPECT_FALSE(e->viva);
+    struct Caso { const char* nombre; int id, w, h; double crecimiento, hx, hy; bool tirado; };
+    for (const Caso& c : {Caso{"a 3 x 3 under the hole", 13, 3, 3, 0.0, 516, 516, false},
+                          Caso{"a 1 x 1 at 40 px", 1, 1, 1, 4.0, 492 + 40.0, 492, true}}) {
+        SCOPED_TRACE(c.nombre);
+        mapa_vacio(48, 48);
+        G.hole_growth = c.crecimiento;
+        Entidad* e = &poner_objeto(c.id, 20, 20, c.w, c.h);
+        e->rotando = true;
+        hoyo_en(c.hx, c.hy);
+        dron_lejos();
+        absorber_por_radio();
+        EXPECT_TRUE(e->viva);
+        EXPECT_EQ(e->rotando, c.tirado);
+        G.cuadricoptero->vivo = false;  // the full radius: now it falls in
+        absorber_por_radio();
+        EXPECT_FALSE(e->viva);
+    }
 }
 
 TEST_F(Hoyo, TirarMueveLaHuellaEnLaRejilla) {
@@ -514,40 +511,29 @@ TEST_F(Hoyo, BamboleoEnNivelesPrimosMayoresQueSeis) {
 }
 
 // Radius 36 px, swirl reach 46.8 px. A 3 × 3 object (too big for the drone-cut
-// radius 34.4 of the pass) whose centre ends 5 px left of the hole after a step
-// moves 0.356 tile toward and past the centre.
+// radius 34.4 of the pass) whose centre ends d px left of the hole after a step
+// moves (1 − d / 46.8)^3 × 0.5 tile toward and past the centre, and spins at
+// 1 + (1 − d / 46.8) × 1.2; right on the centre it does not move but spins at 2.2.
 TEST_F(Hoyo, RemolinoHaciaElCentro) {
-    Entidad* e = &poner_objeto(13, 20, 20, 3, 3);  // centre (516, 516)
-    hoyo_en(513, 516);                      // after (1, 0): 521, 5 px right of it
-    dron_lejos();
-    mover_hoyo_px(1, 0);
-    ASSERT_TRUE(e->viva);
-    // (1 − 5 / 46.8)^3 × 0.5 = 0.3562553 tile; spin 1 + (1 − 5 / 46.8) × 1.2.
-    EXPECT_NEAR(e->x, 20.3562552642, 1e-10);
-    EXPECT_EQ(e->y, 20.0);
-    EXPECT_TRUE(e->rotando);
-    EXPECT_NEAR(e->vel_rot, 2.0717948718, 1e-10);
-}
-
-// Under a pixel from the centre the swirl still pulls, by almost half a tile.
-TEST_F(Hoyo, RemolinoAMenosDeUnPixel) {
-    Entidad* e = &poner_objeto(13, 20, 20, 3, 3);  // centre (516, 516)
-    hoyo_en(508.5, 516);                    // after (1, 0): 0.5 px right of it
-    dron_lejos();
-    mover_hoyo_px(1, 0);
-    EXPECT_NEAR(e->x, 20.4841449634, 1e-10);  // (1 − 0.5 / 46.8)^3 × 0.5 tile
-    EXPECT_EQ(e->y, 20.0);
-}
-
-TEST_F(Hoyo, RemolinoEnElCentroExacto) {
-    Entidad* e = &poner_objeto(13, 20, 20, 3, 3);
-    hoyo_en(508, 516);
-    dron_lejos();
-    mover_hoyo_px(1, 0);
-    EXPECT_EQ(e->x, 20.0);
-    EXPECT_EQ(e->y, 20.0);
-    EXPECT_TRUE(e->rotando);
-    EXPECT_DOUBLE_EQ(e->vel_rot, 2.2);
+    struct Caso { double d, x_tras, vel_rot; };
+    const Caso casos[] = {
+        {5.0, 20.3562552642, 2.0717948718},  // 0.3562553 tile
+        {0.5, 20.4841449634, 2.1871794872},  // under a pixel: almost half a tile
+        {0.0, 20.0, 2.2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.d);
+        mapa_vacio(48, 48);
+        Entidad* e = &poner_objeto(13, 20, 20, 3, 3);  // centre (516, 516)
+        hoyo_en(516 - 8 + c.d, 516);                   // after (1, 0): d px right of it
+        dron_lejos();
+        mover_hoyo_px(1, 0);
+        ASSERT_TRUE(e->viva);
+        EXPECT_NEAR(e->x, c.x_tras, 1e-10);
+        EXPECT_EQ(e->y, 20.0);
+        EXPECT_TRUE(e->rotando);
+        EXPECT_NEAR(e->vel_rot, c.vel_rot, 1e-10);
+    }
 }
 
 // Pulled by the pass (ring 38.7 .. 64.5 px at radius 43, box within 55 px) but

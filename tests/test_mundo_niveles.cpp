@@ -5,7 +5,6 @@
 #include "world/niveles.h"
 
 #include <algorithm>
-#include <cstring>
 #include <set>
 #include <vector>
 
@@ -13,18 +12,6 @@ namespace {
 
 class Niveles : public PruebaConEstado {
 protected:
-    // The floor tile's top-left quadrant holds the dark colour, the top-right the light one.
-    static Color pixel(SDL_Surface* s, int x, int y) {
-        Uint8 r, g, b;
-        SDL_LockSurface(s);
-        const auto* fila = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-        Uint32 v = 0;
-        std::memcpy(&v, fila + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
-        SDL_UnlockSurface(s);
-        SDL_GetRGB(v, s->format, &r, &g, &b);
-        return Color{r, g, b};
-    }
-
     // Every object lies inside the map, below row 1, on whole tiles, overlaps no
     // other, and the grid holds exactly the footprints of the list.
     void comprobar_dispersion(int tipo_maximo) {
@@ -86,6 +73,10 @@ TEST_F(Niveles, ArcadeDelUnoAlTreinta) {
                          52, 56, 60, 64, 48, 52, 56, 60, 64, 48, 52, 56, 60, 64, 48};
     const int tipos_maximos[] = {4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11,
                                  12, 12, 13, 13, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14};
+    // The scatter's attempts, 150 more every level from 400: no more objects than that.
+    const int intentos[] = {400,  550,  700,  850,  1000, 1150, 1300, 1450, 1600, 1750,
+                            1900, 2050, 2200, 2350, 2500, 2650, 2800, 2950, 3100, 3250,
+                            3400, 3550, 3700, 3850, 4000, 4150, 4300, 4450, 4600, 4750};
     G.modo_juego = MODO_ARCADE;
     for (int n = 1; n <= 30; ++n) {
         SCOPED_TRACE("arcade level " + std::to_string(n));
@@ -99,7 +90,7 @@ TEST_F(Niveles, ArcadeDelUnoAlTreinta) {
         std::set<int> tipos;
         for (const auto& e : G.ENTIDADES) tipos.insert(e->id);
         EXPECT_EQ(static_cast<int>(tipos.size()), tipo_maximo);
-        EXPECT_LE(static_cast<int>(G.ENTIDADES.size()), 400 + (n - 1) * 150);
+        EXPECT_LE(static_cast<int>(G.ENTIDADES.size()), intentos[n - 1]);
         EXPECT_GT(G.ENTIDADES.size(), 0u);
         comprobar_hoyo_en_el_centro();
 
@@ -124,8 +115,9 @@ TEST_F(Niveles, ArcadeDelUnoAlTreinta) {
 
         ASSERT_TRUE(G.TILE_SUELO_SURFACE);
         const bool azul = std::set<int>{7, 11, 13, 17, 19, 23, 29}.count(n) > 0;  // primes above 6
-        EXPECT_EQ(pixel(G.TILE_SUELO_SURFACE.get(), 0, 0), azul ? (Color{40, 60, 140}) : (Color{60, 140, 60}));
-        EXPECT_EQ(pixel(G.TILE_SUELO_SURFACE.get(), 12, 0), azul ? (Color{70, 100, 200}) : (Color{90, 180, 90}));
+        // The floor tile's top-left quadrant holds the dark colour, the top-right the light one.
+        EXPECT_EQ(leer_pixel(G.TILE_SUELO_SURFACE.get(), 0, 0), azul ? (Color{40, 60, 140}) : (Color{60, 140, 60}));
+        EXPECT_EQ(leer_pixel(G.TILE_SUELO_SURFACE.get(), 12, 0), azul ? (Color{70, 100, 200}) : (Color{90, 180, 90}));
     }
 }
 
@@ -134,12 +126,14 @@ TEST_F(Niveles, SolitarioSinAdversariosYSueloVerde) {
     generar_mapa_para_nivel(30);  // an arcade game with all three adversaries ...
     ASSERT_TRUE(G.monigote && G.nemesis && G.cuadricoptero);
     G.modo_juego = MODO_SOLITARIO;  // ... then solitario: none of them survives
-    for (int n : {1, 2, 3, 7, 36, 100}) {
+    // The highest kind is 2 plus a third of the level, up to 14.
+    const std::pair<int, int> casos[] = {{1, 2}, {2, 2}, {3, 3}, {7, 4}, {36, 14}, {100, 14}};
+    for (auto [n, tipo_maximo] : casos) {
         SCOPED_TRACE("solitario level " + std::to_string(n));
         generar_mapa_para_nivel(n);
         EXPECT_EQ(G.MAPW, 128);
         EXPECT_EQ(G.MAPH, 128);
-        comprobar_dispersion(std::min(14, 2 + n / 3));
+        comprobar_dispersion(tipo_maximo);
         EXPECT_LE(G.ENTIDADES.size(), 2000u);
         comprobar_hoyo_en_el_centro();
         EXPECT_EQ(G.HX, 64);
@@ -149,7 +143,7 @@ TEST_F(Niveles, SolitarioSinAdversariosYSueloVerde) {
         EXPECT_FALSE(G.monigote);
         EXPECT_FALSE(G.nemesis);
         EXPECT_FALSE(G.cuadricoptero);
-        EXPECT_EQ(pixel(G.TILE_SUELO_SURFACE.get(), 0, 0), (Color{60, 140, 60}));
+        EXPECT_EQ(leer_pixel(G.TILE_SUELO_SURFACE.get(), 0, 0), (Color{60, 140, 60}));
     }
 }
 
@@ -272,7 +266,7 @@ TEST_F(Niveles, ArcadeNivelesAltos) {
     EXPECT_EQ(G.monigote->bombas_a_colocar, 15);
     EXPECT_FALSE(G.nemesis);
     EXPECT_FALSE(G.cuadricoptero);
-    EXPECT_EQ(pixel(G.TILE_SUELO_SURFACE.get(), 0, 0), (Color{60, 140, 60}));  // 213 = 3 × 71
+    EXPECT_EQ(leer_pixel(G.TILE_SUELO_SURFACE.get(), 0, 0), (Color{60, 140, 60}));  // 213 = 3 × 71
 }
 
 }  // namespace

@@ -107,9 +107,7 @@ TEST_F(Rejilla, LimpiarRecorreSoloLaHuellaActual) {
 // The free test looks at the candidate's own cells only: on a tiny map whose one
 // free cell has occupied neighbours on every side, a 1 × 1 object still lands there.
 TEST_F(Rejilla, ColocarSoloMiraLasCeldasDeLaHuella) {
-    G.MAPW = 3;
-    G.MAPH = 5;
-    G.MAPA = Mapa(3, 5);
+    mapa_vacio(3, 5);
     Entidad tapon(1, 0, 0, 1, 1);
     for (int tx = 0; tx < 3; ++tx)
         for (int ty = 0; ty < 5; ++ty)

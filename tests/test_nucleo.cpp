@@ -5,6 +5,7 @@
 #include "core/operaciones.h"
 #include "core/video.h"
 #include "platform/salida.h"
+#include "render/frame.h"
 #include "render/suelo.h"
 #include "tests/partida_comun.h"
 #include "world/entidad.h"
@@ -52,13 +53,13 @@ TEST_F(Nucleo, LosNivelesRadiantesSonLosPrimosMayoresQueSeis) {
 }
 
 TEST_F(Nucleo, QuedanObjetosIgnoraBombasYTragados) {
+    mapa_vacio(16, 16);
     EXPECT_FALSE(quedan_objetos());
-    G.ENTIDADES.push_back(std::make_unique<Entidad>(ID_BOMBA_CUANTICA, 3, 3, 1, 1));
+    poner_objeto(ID_BOMBA_CUANTICA, 3, 3);
     EXPECT_FALSE(quedan_objetos()) << "only bombs left";
-    G.ENTIDADES.push_back(std::make_unique<Entidad>(2, 5, 5, 1, 1));
-    G.ENTIDADES.back()->viva = false;
+    poner_objeto(2, 5, 5).viva = false;
     EXPECT_FALSE(quedan_objetos()) << "only swallowed objects besides the bomb";
-    G.ENTIDADES.push_back(std::make_unique<Entidad>(14, 9, 9, 3, 3));
+    poner_objeto(14, 9, 9, 3, 3);
     EXPECT_TRUE(quedan_objetos()) << "a kind worth 0 points still counts";
 }
 
@@ -98,7 +99,7 @@ TEST_F(Nucleo, ElArranqueDaSusValoresAlRegistro) {
     G.fullscreen = true;
     G.t_primo = 9.0;
     G.modo_juego = MODO_ARCADE;
-    G.ENTIDADES.push_back(std::make_unique<Entidad>(2, 5, 5, 1, 1));
+    objeto_suelto_en_px(2, 120.0, 120.0);
     G.HX = G.HY = 3;
     G.hpx = G.hpy = 10.0;
     G.MX = G.MY = 1.0;
@@ -322,17 +323,6 @@ TEST_F(Nucleo, LaCamaraSuavizaYSeQuedaDentroDelMapa) {
     }
 }
 
-TEST_F(Nucleo, RelojDeFotogramasNuncaPasaDeTreintaPorSegundo) {
-    RelojFalso reloj(0);
-    RelojFrames clock;
-    clock.tick(30);
-    const int64_t inicio = ticks_ms();
-    for (int i = 0; i < 300; ++i) clock.tick(30);
-    // 300 frames at no more than 30 per second take at least 10 s.
-    EXPECT_GE(ticks_ms() - inicio, 10000);
-    EXPECT_LE(ticks_ms() - inicio, 10000 + 300);
-}
-
 int aperturas_de_mando = 0;
 
 TEST_F(Nucleo, UnMandoQueNoSeAbreEnElArranqueCuentaComoAusente) {
@@ -364,10 +354,10 @@ TEST_F(Nucleo, UnMandoQueNoSeAbreEnElArranqueCuentaComoAusente) {
 }
 
 // Runs a first frame, then one per entry of `trabajo`, each taking that many ms of
-// work after the clock let it start; returns the tick count at which every frame
-// started.
-std::vector<int64_t> inicios_de_fotogramas(int fps, const std::vector<int64_t>& trabajo) {
-    RelojFalso reloj(1000);
+// work after the clock let it start, on a clock that reads `inicio` at the first;
+// returns the tick count at which every frame started.
+std::vector<int64_t> inicios_de_fotogramas(int fps, const std::vector<int64_t>& trabajo, int64_t inicio = 1000) {
+    RelojFalso reloj(inicio);
     RelojFrames clock;
     EXPECT_EQ(clock.tick(fps), 0) << "the first frame starts at once";
     std::vector<int64_t> inicios{ticks_ms()};
@@ -433,12 +423,15 @@ TEST_F(Nucleo, RelojDeFotogramasNoRecuperaElTiempoDeUnFotogramaTardio) {
 
 TEST_F(Nucleo, RelojDeFotogramasMantieneElRitmoConFotogramasRapidos) {
     // Frames that finish early wait for their turn and lose nothing to rounding:
-    // 300 short frames at 30 per second take 10 s to the millisecond.
+    // 300 short frames at 30 per second take 10 s to the millisecond, also when
+    // the first frame comes at the clock's very first millisecond.
     std::vector<int64_t> trabajo;
     for (int i = 0; i < 300; ++i) trabajo.push_back(i % 7);
-    const std::vector<int64_t> t = inicios_de_fotogramas(30, trabajo);
-    EXPECT_EQ(t[1] - t[0], 34);
-    EXPECT_EQ(t.back() - t.front(), 10001);  // 300 periods of 33.334 ms, rounded up
+    for (int64_t inicio : {1000, 0}) {
+        const std::vector<int64_t> t = inicios_de_fotogramas(30, trabajo, inicio);
+        EXPECT_EQ(t[1] - t[0], 34) << "from " << inicio;
+        EXPECT_EQ(t.back() - t.front(), 10001) << "from " << inicio;  // 300 periods of 33.334 ms, rounded up
+    }
 }
 
 }  // namespace
@@ -473,7 +466,7 @@ void llenar_recursos() {
     G.nemesis = std::make_unique<Nemesis>(1.0, 1.0, 20.0);
     G.monigote = std::make_unique<Monigote>(1.0, 1.0, 1.0, 0.0, 1);
     G.cuadricoptero = std::make_unique<Cuadricoptero>(1.0, 1.0);
-    G.ENTIDADES.push_back(std::make_unique<Entidad>(2, 5, 5, 1, 1));
+    objeto_suelto_en_px(2, 120.0, 120.0);
     G.MAPW = 48;
     G.MAPA = Mapa(20, 20);
     G.score = 77;
@@ -546,7 +539,9 @@ TEST_F(Apagado, ApagarLosMediosLosCierraTodosYEnOrden) {
 TEST_F(Apagado, EjecutarElJuegoDevuelveCeroAlSalirYUnoTrasUnError) {
     struct Caso { bool error; int estado; };
     for (Caso c : {Caso{false, 0}, Caso{true, 1}}) {
-        // Start-up opens what the suite already holds; the suite lets go of it first.
+        // Start-up opens what the suite already holds; the suite lets go of it first,
+        // the fonts the renderer keeps from earlier tests before the font library.
+        soltar_cache_render();
         Mix_CloseAudio();
         TTF_Quit();
         RelojFalso reloj(1000, 1);

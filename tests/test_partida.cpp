@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 TEST_F(Partida, MovimientoDeTecladoMandoYPaloSeSuma) {
@@ -130,56 +132,46 @@ TEST_F(Partida, LoQueSuenaSigueSiempreAlInterruptorDeMusica) {
     EXPECT_EQ(Mix_PausedMusic(), 0);
 }
 
-TEST_F(Partida, PausaDelMandoConContinuarSigueElFotograma) {
+// The pause menu opens on Escape held or on a controller's pause button. CONTINUAR
+// lets the rest of the frame run (the held arrow moves the hole one step);
+// SALIR AL MENÚ ends the frame there: no step, and no level end although the
+// level has been emptied.
+TEST_F(Partida, LaPausaSigueOTerminaElFotogramaSegunElMenu) {
+    struct Caso { const char* nombre; int boton; bool salir; };  // boton -1: Escape
     conectar_mando();
-    mando_->fijar(SDL_HAT_CENTERED, 0, 0);
-    mando_->boton(9, true);
-    SDL_PumpEvents();
-    guion_.tecla(SDLK_RETURN);  // CONTINUAR
-    teclado_.pulsar(SDL_SCANCODE_RIGHT);
-    const double x0 = G.hpx;
-    EXPECT_TRUE(jugar_fotograma());
-    EXPECT_EQ(G.hpx, x0 + HOLE_SPEED) << "the rest of the frame runs";
-    mando_->boton(9, false);
-}
-
-TEST_F(Partida, EscapeAbreLaPausaYElMenuTerminaElBucle) {
-    teclado_.pulsar(SDL_SCANCODE_ESCAPE);
-    guion_.tecla(SDLK_RETURN);  // CONTINUAR
-    EXPECT_TRUE(jugar_fotograma());
-    guion_.tecla(SDLK_DOWN).tecla(SDLK_RETURN);  // SALIR AL MENÚ
-    const double x0 = G.hpx;
-    teclado_.pulsar(SDL_SCANCODE_RIGHT);
-    EXPECT_FALSE(jugar_fotograma());
-    EXPECT_EQ(G.hpx, x0) << "nothing more of the frame runs after the menu";
-}
-
-TEST_F(Partida, PausaDelMandoConMenuTerminaElFotogramaAlMomento) {
-    conectar_mando();
-    mando_->fijar(SDL_HAT_CENTERED, 0, 0);
-    mando_->boton(7, true);
-    SDL_PumpEvents();
-    guion_.tecla(SDLK_DOWN).tecla(SDLK_RETURN);
-    teclado_.pulsar(SDL_SCANCODE_RIGHT);
-    const double x0 = G.hpx;
-    const int nivel = G.nivel;
-    G.ENTIDADES.clear();  // a level end would follow if the frame ran on
-    EXPECT_FALSE(jugar_fotograma());
-    EXPECT_EQ(G.hpx, x0);
-    EXPECT_EQ(G.nivel, nivel);
-    mando_->boton(7, false);
+    for (Caso c : {Caso{"Escape, CONTINUAR", -1, false}, Caso{"button 9, CONTINUAR", 9, false},
+                   Caso{"Escape, SALIR", -1, true}, Caso{"button 7, SALIR", 7, true}}) {
+        SCOPED_TRACE(c.nombre);
+        nivel_tranquilo(MODO_SOLITARIO);
+        teclado_.soltar_todo();
+        mando_->fijar(SDL_HAT_CENTERED, 0, 0);
+        if (c.boton < 0) {
+            teclado_.pulsar(SDL_SCANCODE_ESCAPE);
+        } else {
+            mando_->boton(c.boton, true);
+            SDL_PumpEvents();
+        }
+        if (c.salir) {
+            guion_.tecla(SDLK_DOWN).tecla(SDLK_RETURN);
+            G.ENTIDADES.clear();  // a level end would follow if the frame ran on
+        } else {
+            guion_.tecla(SDLK_RETURN);
+        }
+        teclado_.pulsar(SDL_SCANCODE_RIGHT);
+        const double x0 = G.hpx;
+        EXPECT_EQ(jugar_fotograma(), !c.salir);
+        EXPECT_TRUE(guion_.agotado()) << "the menu took its keys";
+        EXPECT_EQ(G.hpx, c.salir ? x0 : x0 + HOLE_SPEED);
+        EXPECT_EQ(G.nivel, 1);
+        if (c.boton >= 0) mando_->boton(c.boton, false);
+        vaciar_eventos();
+    }
 }
 
 TEST_F(Partida, CerrarLaVentanaEnElMismoLoteQueLaPausaSeAtiende) {
     conectar_mando();
     mando_->fijar(SDL_HAT_CENTERED, 0, 0);
-    SDL_Event boton{};
-    boton.type = SDL_JOYBUTTONDOWN;
-    boton.jbutton.button = 6;
-    SDL_PushEvent(&boton);
-    SDL_Event cierre{};
-    cierre.type = SDL_QUIT;
-    SDL_PushEvent(&cierre);
+    encolar({evento_boton(6), evento_cierre()});
     guion_.tecla(SDLK_DOWN).tecla(SDLK_RETURN);
     EXPECT_THROW(jugar_fotograma(), SalidaDelJuego);
 }
@@ -278,6 +270,33 @@ TEST_F(Partida, FinDeNivelEnSolitarioSinResumenNiMusica) {
     EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 
+// Every level a level end builds starts its zoom again at 2.0, though the last
+// level's zoom had ended, and the frames after it bring it down by 0.01 a frame
+// to 1.0, where it ends in the 100th.
+TEST_F(Partida, CadaNivelNuevoEmpiezaSuZoomOtraVez) {
+    struct Caso { ModoJuego modo; int nivel; };
+    for (Caso c : {Caso{MODO_SOLITARIO, 1}, Caso{MODO_SOLITARIO, 4}, Caso{MODO_ARCADE, 6}}) {
+        SCOPED_TRACE(std::string(c.modo == MODO_ARCADE ? "arcade " : "solitario ") + std::to_string(c.nivel));
+        nivel_tranquilo(c.modo);  // its zoom has ended at 1.0
+        G.nivel = c.nivel;
+        G.ENTIDADES.clear();
+        if (c.modo == MODO_ARCADE) guion_.tecla(SDLK_SPACE);  // the level summary
+        EXPECT_TRUE(jugar_fotograma());
+        ASSERT_EQ(G.nivel, c.nivel + 1);
+        EXPECT_EQ(G.zoom_factor, 2.0);
+        EXPECT_TRUE(G.zoom_activo);
+        EXPECT_TRUE(jugar_fotograma());
+        EXPECT_DOUBLE_EQ(G.zoom_factor, 1.99);
+        for (int i = 2; i <= 99; ++i) ASSERT_TRUE(jugar_fotograma());
+        EXPECT_TRUE(G.zoom_activo);
+        EXPECT_NEAR(G.zoom_factor, 1.01, 1e-12);
+        EXPECT_TRUE(jugar_fotograma());
+        EXPECT_EQ(G.zoom_factor, 1.0);
+        EXPECT_FALSE(G.zoom_activo);
+        Mix_HaltMusic();
+    }
+}
+
 TEST_F(Partida, UnFotogramaConContactoDelRivalNoSeDibuja) {
     struct Caso { const char* nombre; double radio_rival, crecimiento; int64_t puntos; int vidas; };
     // The hole's radius is min(36 + 2.5 × growth, 144).
@@ -312,6 +331,68 @@ TEST_F(Partida, UnFotogramaConContactoDelRivalNoSeDibuja) {
     EXPECT_TRUE(jugar_fotograma());
     EXPECT_NE(G.nemesis->x, G.hpx + 400.0) << "the rival takes its own step";
     EXPECT_NE(leer_pixel(G.surface_game.get(), 100, 100), (Color{1, 2, 3, 255}));
+}
+
+// A dying rival, and one worn to nothing, right on the player's hole: the frame
+// takes its slot away silently; no life is lost, nothing is eaten or scored.
+TEST_F(Partida, UnRivalFueraDeJuegoSobreElHoyoNoCuestaVidaNiCome) {
+    const struct { double radio; bool muriendo; } casos[] = {{100.0, true}, {0.0, false}, {-0.05, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.radio);
+        nivel_tranquilo(MODO_ARCADE);
+        G.nivel = 5;  // a lost life would bring a new rival
+        Entidad& presa = poner_objeto(1, 68, 64);  // centre (1644, 1548): out of the hole's pull
+        G.vidas = 3;
+        G.score = 0;
+        G.nemesis = std::make_unique<Nemesis>(G.hpx + 1, G.hpy, c.radio);
+        G.nemesis->muriendo = c.muriendo;
+        RegistroSonidos sonidos;
+        Volteos volteos;
+        EXPECT_TRUE(jugar_fotograma());
+        EXPECT_EQ(G.vidas, 3);
+        EXPECT_EQ(G.score, 0);
+        EXPECT_TRUE(presa.viva);
+        EXPECT_EQ(G.nemesis, nullptr);
+        EXPECT_TRUE(sonidos.sonados().empty());
+        EXPECT_EQ(volteos.n, 1) << "only the frame itself is shown";
+    }
+}
+
+// A rival that takes a bomb in its own frame and is marked by it leaves play; the
+// frame goes on: the bomber and the drone take their steps and the frame is drawn.
+// The rival (radius 20) sits beside a bomb, far from everything else: after its
+// 2-px step toward the stone it lies 7.7 px from the bomb's centre, within its
+// reach of 32 px, and the bomb shrinks it to 16, below 40.
+TEST_F(Partida, UnRivalQueSaleDeJuegoEnSuTurnoNoTerminaElFotograma) {
+    nivel_tranquilo(MODO_ARCADE);
+    dar_sonidos_de_prueba();
+    poner_objeto(ID_BOMBA_CUANTICA, 33, 33);  // centre (804, 804)
+    G.nemesis = std::make_unique<Nemesis>(800.0, 800.0, 20.0);
+    G.monigote = std::make_unique<Monigote>(100.0, 100.0, 2.0, 0.0, 0);
+    // The drone 141.6 px right of the hole, on its circle at angle 0, clockwise at
+    // 0.03: the hole (radius 36) pulls it by 0.15 / 141.6, and the frame turns it
+    // by 0.03 + half of that, to 0.0305296610.
+    G.cuadricoptero = std::make_unique<Cuadricoptero>(G.hpx, G.hpy);
+    Cuadricoptero& dron = *G.cuadricoptero;
+    dron.x = G.hpx + 141.6;
+    dron.y = G.hpy;
+    dron.angulo = 0.0;
+    dron.radio = dron.radio_objetivo = 141.6;
+    dron.sentido = 1;
+    dron.vel_angular = 0.03;
+    rellenar(G.surface_game.get(), Color{1, 2, 3});
+    RegistroSonidos sonidos;
+    Volteos volteos;
+
+    EXPECT_TRUE(jugar_fotograma());
+    EXPECT_EQ(G.nemesis, nullptr) << "the marked rival left play";
+    EXPECT_EQ(sonidos.veces(G.sonido_bonus_cuadri), 1);
+    EXPECT_EQ(volteos.n, 21) << "the rival's burst, then the frame";
+    EXPECT_EQ(G.monigote->x, 102.0);
+    EXPECT_NEAR(G.cuadricoptero->angulo, 0.0305296610, 1e-9);
+    EXPECT_NEAR(std::atan2(G.cuadricoptero->y - G.hpy, G.cuadricoptero->x - G.hpx), 0.0305296610, 1e-9);
+    EXPECT_NE(leer_pixel(G.surface_game.get(), 100, 100), (Color{1, 2, 3, 255})) << "the frame is drawn";
+    EXPECT_EQ(G.vidas, 3);
 }
 
 TEST_F(Partida, EnSolitarioElRivalNoJuega) {
@@ -369,11 +450,7 @@ TEST_F(Partida, SoloLosBotonesDeSeisANuevePausan) {
     mando_->fijar(SDL_HAT_CENTERED, 0, 0);
     for (Uint8 boton : {5, 6, 7, 8, 9, 10}) {
         vaciar_eventos();
-        SDL_Event e{};
-        e.type = SDL_JOYBUTTONDOWN;
-        e.jbutton.which = SDL_JoystickInstanceID(mando_->get());
-        e.jbutton.button = boton;
-        SDL_PushEvent(&e);
+        encolar({evento_boton(boton)});
         guion_.tecla(SDLK_RETURN);  // CONTINUAR, if the pause menu opens
         const int antes = guion_.vueltas();
         EXPECT_TRUE(jugar_fotograma());
@@ -405,10 +482,7 @@ TEST_F(Partida, SalirAlMenuDetieneLaMusicaYContinuarLaReanuda) {
     reproducir_musica_para_nivel(1);
     conectar_mando();
     mando_->fijar(SDL_HAT_CENTERED, 0, 0);
-    SDL_Event e{};
-    e.type = SDL_JOYBUTTONDOWN;
-    e.jbutton.button = 7;
-    SDL_PushEvent(&e);
+    encolar({evento_boton(7)});
     g.tecla(SDLK_DOWN).tecla(SDLK_RETURN);
     EXPECT_FALSE(jugar_fotograma());
     EXPECT_EQ(Mix_PlayingMusic(), 0);

@@ -22,26 +22,25 @@ std::vector<std::string> destellos_esperados() {
     return v;
 }
 
-// The notice over a display that showed `fondo`: the whole display darkened by a
-// black veil of alpha 180, then the yellow text in the given font size with its
-// left edge at w // 2 - text width // 2 and its top edge at h // 2.
-Superficie aviso_esperado(Color fondo, int tam_fuente) {
-    const int w = G.screen->w, h = G.screen->h;
-    Superficie s = copia(G.screen);
-    rellenar(s.get(), fondo);
-    Superficie velo = crear_superficie_alfa(w, h);
-    rellenar(velo.get(), Color{0, 0, 0, 180});
-    blit(velo.get(), s.get(), 0, 0);
-    Fuente fuente = abrir_fuente("FiraMono-regular.ttf", tam_fuente);
-    Superficie texto = render_texto(fuente.get(), "PREPÁRATE...", Color{255, 255, 0});
-    blit(texto.get(), s.get(), w / 2 - texto->w / 2, h / 2);
-    return s;
-}
-
 TEST_F(Partida, LaCatastrofeConVidasDestellaSuenaAvisaYEspera) {
-    struct Caso { int alto, tam_fuente; };
-    // int(40 × h / 576): 39.93 truncates to 39 at a height of 575.
-    for (Caso c : {Caso{576, 40}, Caso{575, 39}, Caso{720, 50}}) {
+    // The notice: the whole display darkened by a black veil of alpha 180, then
+    // "PREPÁRATE..." in yellow FiraMono at int(40 × h / 576) px (39.93 truncates
+    // to 39 at a height of 575), its picture's left edge at 880 // 2 − width // 2
+    // and its top edge at h // 2. FiraMono's advance is 0.6 em: the 12 characters
+    // make a picture 288 px wide at 40 px (12 × 24), 276 at 39 (12 × 23) and 360
+    // at 50 (12 × 30); its solid pixels start 4 or 5 px in and 0 or 1 px down.
+    struct Caso { int alto, tam_fuente, x, y, ancho, alto_texto; SDL_Rect tinta; };
+    const Caso casos[] = {
+        {576, 40, 440 - 144, 288, 288, 47, {300, 289, 274, 37}},
+        {575, 39, 440 - 138, 287, 276, 46, {306, 288, 263, 36}},
+        {720, 50, 440 - 180, 360, 360, 59, {265, 360, 343, 47}},
+    };
+    // The background (200, 100, 50) under the veil keeps 75 / 255 of itself:
+    // 58.8, 29.4 and 14.7, cut to whole numbers.
+    const Color velado{58, 29, 14};
+    const Color amarillo{255, 255, 0};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE("a display " + std::to_string(c.alto) + " px high");
         preparar_pantalla_de_prueba(VENTANA_W, c.alto);
         nivel_tranquilo(MODO_ARCADE);
         G.vidas = 3;
@@ -70,12 +69,18 @@ TEST_F(Partida, LaCatastrofeConVidasDestellaSuenaAvisaYEspera) {
 
         std::vector<std::string> esperado = destellos_esperados();
         for (const char* s : {"suena explosion", "espera 300", "voltear dibujo", "espera 1500"}) esperado.push_back(s);
-        EXPECT_EQ(g.sucesos, esperado) << c.alto;
+        EXPECT_EQ(g.sucesos, esperado);
         ASSERT_GE(canal_zumbido, 0);
         EXPECT_EQ(zumbido_al_avisar, 0) << "every effect channel is stopped before the notice";
         ASSERT_TRUE(aviso);
-        Superficie esperada = aviso_esperado(fondo, c.tam_fuente);
-        EXPECT_TRUE(mismos_pixeles(aviso.get(), esperada.get())) << "the notice at a height of " << c.alto;
+        SDL_Surface* a = aviso.get();
+        for (auto [x, y] : {std::pair{0, 0}, std::pair{879, 0}, std::pair{0, c.alto - 1}, std::pair{879, c.alto - 1}})
+            EXPECT_EQ(leer_pixel(a, x, y), velado) << x << ", " << y;
+        EXPECT_TRUE(texto_en(a, c.x, c.y, "FiraMono-regular.ttf", c.tam_fuente, "PREPÁRATE...", amarillo,
+                             [&](int, int) { return velado; }));
+        EXPECT_EQ(caja_de_color(a, SDL_Rect{0, 0, 880, c.alto}, amarillo), c.tinta) << "nothing else is yellow";
+        EXPECT_GE(contar_color(a, SDL_Rect{0, 0, 880, c.alto}, velado), 880 * c.alto - c.ancho * c.alto_texto)
+            << "every pixel outside the text's picture is veiled";
         EXPECT_EQ(Mix_PlayingMusic(), 1) << "the music is not touched";
         EXPECT_EQ(Mix_PausedMusic(), 0);
         EXPECT_EQ(G.vidas, 2);
@@ -127,10 +132,7 @@ TEST_F(Partida, LaUltimaVidaLlevaAlFinDePartidaYAUnaPartidaNueva) {
         g.al_voltear = [&](int) {
             if (rojo_arriba < 0 && g.sucesos.size() >= 2 && g.sucesos[g.sucesos.size() - 2] == "voltear (0, 0, 0, 255)" &&
                 g.sucesos.back() == "voltear dibujo") {
-                rojo_arriba = 0;
-                for (int y = 0; y < G.screen->h / 5; ++y)
-                    for (int x = 0; x < G.screen->w; ++x)
-                        if (leer_pixel(G.screen, x, y) == Color{255, 0, 0, 255}) ++rojo_arriba;
+                rojo_arriba = contar_color(G.screen, SDL_Rect{0, 0, G.screen->w, G.screen->h / 5}, Color{255, 0, 0});
             }
         };
         g.tecla(SDLK_SPACE);  // leaves the GAME OVER banner
@@ -171,14 +173,11 @@ TEST_F(Partida, LaUltimaVidaLlevaAlFinDePartidaYAUnaPartidaNueva) {
             EXPECT_EQ(G.HIGHSCORES.back().iniciales, "ZZZ");
         }
 
-        // What the new game resets and what it keeps.
+        // The new game: the chosen mode's level 1, with the new-game values (each
+        // one is the new-game reset's to check) given after the screens, and what
+        // the run keeps.
         EXPECT_EQ(G.modo_juego, c.elegido);
         EXPECT_EQ(G.nivel, 1);
-        EXPECT_EQ(G.score, 0);
-        EXPECT_EQ(G.vidas, 3);
-        EXPECT_EQ(G.objetos_comidos, 0);
-        EXPECT_EQ(G.tiempo_total_ms, 0);
-        EXPECT_EQ(G.hole_growth, 0.0);
         EXPECT_LT(tiempo_nivel_actual_ms(), 50) << "the level clock restarts after the screens";
         EXPECT_EQ(G.next_extra_life, 2000000) << "the threshold belongs to the run";
         EXPECT_EQ(G.hole_phase, 5.0) << "the breathing goes on";
@@ -328,3 +327,4 @@ TEST_F(Partida, LaVidaExtraEnCadaUmbral) {
 }
 
 }  // namespace
+
