@@ -6,6 +6,7 @@
 #include "platform/costuras.h"
 #include "platform/sdl_recursos.h"
 #include "platform/senales.h"
+#include "tests/entorno.h"
 
 #include <gtest/gtest.h>
 
@@ -175,7 +176,7 @@ TEST_F(Senales, UnaSenalAntesDeLaVentanaSaleDelArranquePorLaSalidaDelJuego) {
     // and a start-up that went on would reach the splash's first flip).
     EXPECT_EXIT(
         {
-            costuras().voltear = [] { std::_Exit(4); };
+            Volteos volteos([](int) { std::_Exit(4); });
             atender_peticiones_de_fin();
             std::raise(SIGTERM);
             Mix_CloseAudio();   // start-up opens what the suite already holds
@@ -193,7 +194,7 @@ TEST_F(Senales, TrasElArranqueUnaSenalLlegaComoCierre) {
         {
             struct Detenido {};
             atender_peticiones_de_fin();
-            costuras().voltear = [] { throw Detenido{}; };
+            Volteos volteos([](int) { throw Detenido{}; });
             Mix_CloseAudio();   // start-up opens what the suite already holds
             TTF_Quit();
             try {
