@@ -1,6 +1,8 @@
-// The rival's picture at any size: only the part of its glyph that meets the play
-// field is made and drawn, with the very pixels of the whole glyph, so a grown
-// rival costs bounded memory and time.
+// The holes' graded disc and the rival's jagged ring, drawn on small surfaces and
+// probed pixel by pixel: the glyph's rim, centre and smallest size; a big glyph
+// made only for the part that meets the target, with the very pixels of the whole
+// glyph, so that a grown rival costs bounded memory and time; the ring's vertices
+// every 6° and the straight chords between them.
 #include "actors/nemesis.h"
 #include "platform/dibujo.h"
 #include "render/cache.h"
@@ -9,7 +11,20 @@
 #include "render/suelo.h"
 #include "tests/entorno.h"
 
+#include <utility>
+
 namespace {
+
+constexpr Color BLANCO{255, 255, 255};
+constexpr Color NEGRO{0, 0, 0};
+constexpr Color ROJO{255, 50, 50};
+
+// An opaque w × h sheet of one colour.
+Superficie lamina(int w, int h, Color c) {
+    Superficie s = crear_superficie_opaca(w, h);
+    rellenar(s.get(), c);
+    return s;
+}
 
 // A background whose every pixel differs from its neighbours, so that any wrong
 // alpha or misplaced pixel of a glyph shows.
@@ -19,6 +34,52 @@ Superficie fondo_rayado(int w, int h) {
         for (int x = 0; x < w; ++x)
             poner_pixel(s.get(), x, y, Color{Uint8(x * 7 + y), Uint8(y * 5 + 3 * x), Uint8(x ^ y)});
     return s;
+}
+
+// ---------------------------------------------------------------- the glyph
+
+using GlifoDelHoyo = PruebaConEstado;
+
+TEST_F(GlifoDelHoyo, EsNegroEnElBordeYTransparenteHaciaElCentro) {
+    Superficie blanco = lamina(100, 100, BLANCO);
+    dibujar_nucleo(blanco.get(), 50, 50, 10.9);  // R = 10: a 20 × 20 glyph at (40, 40)
+    EXPECT_EQ(leer_pixel(blanco.get(), 40, 49), NEGRO) << "the rim is opaque";
+    EXPECT_EQ(leer_pixel(blanco.get(), 59, 50), NEGRO);
+    EXPECT_EQ(leer_pixel(blanco.get(), 40, 40), BLANCO) << "corners stay clear";
+    EXPECT_EQ(leer_pixel(blanco.get(), 59, 59), BLANCO);
+    EXPECT_EQ(leer_pixel(blanco.get(), 39, 50), BLANCO) << "nothing outside the box";
+    // The four centre pixels take only the innermost circle, of alpha 255·1/10 =
+    // 25.5, cut to 25: the white becomes 255·(255 − 25)/256 = 229.1, cut to 229.
+    for (auto [x, y] : {std::pair{49, 49}, std::pair{50, 49}, std::pair{49, 50}, std::pair{50, 50}})
+        EXPECT_EQ(leer_pixel(blanco.get(), x, y), (Color{229, 229, 229})) << x << ", " << y;
+    // Opacity rises outward along a radius.
+    int antes = 256;
+    for (int x = 50; x < 60; ++x) {
+        const int ahora = leer_pixel(blanco.get(), x, 50).r;
+        EXPECT_LT(ahora, antes) << "x " << x;
+        antes = ahora;
+    }
+}
+
+TEST_F(GlifoDelHoyo, UnRadioPorDebajoDeUnoNoDibujaNada) {
+    const Superficie intacta = lamina(20, 20, ROJO);
+    for (double radio : {0.99, 0.5, 0.0, -3.0, -1e300}) {
+        Superficie s = lamina(20, 20, ROJO);
+        dibujar_nucleo(s.get(), 10, 10, radio);
+        EXPECT_TRUE(mismos_pixeles(s.get(), intacta.get())) << "radius " << radio;
+    }
+}
+
+// Radius 1 is the smallest glyph: one circle of full opacity (alpha 255·1/1), the
+// 2 × 2 square about the centre, black; radius 1.9 is the same glyph.
+TEST_F(GlifoDelHoyo, ElMasPequenoEsDeRadioUno) {
+    for (double radio : {1.0, 1.9}) {
+        Superficie s = lamina(20, 20, ROJO);
+        dibujar_nucleo(s.get(), 10, 10, radio);
+        EXPECT_EQ(caja_de_color(s.get(), SDL_Rect{0, 0, 20, 20}, NEGRO), (SDL_Rect{9, 9, 2, 2})) << "radius " << radio;
+        EXPECT_EQ(contar_color(s.get(), SDL_Rect{0, 0, 20, 20}, NEGRO), 4) << "radius " << radio;
+        EXPECT_EQ(contar_color(s.get(), SDL_Rect{0, 0, 20, 20}, ROJO), 400 - 4) << "radius " << radio;
+    }
 }
 
 using GlifoDelRival = PruebaConEstado;
@@ -107,6 +168,42 @@ TEST_F(GlifoDelRival, UnRivalDe2000PxQueCreceCabeEnMemoria) {
     EXPECT_GT(pico_bytes_glifos(), 0u);
     soltar_cache_render();
     EXPECT_EQ(bytes_glifos_cacheados(), 0u);
+}
+
+// ---------------------------------------------------------------- the ring
+
+using AnilloDelRival = PruebaConEstado;
+
+TEST_F(AnilloDelRival, SinRuidoEsUnPoligonoRegularCerrado) {
+    Superficie s = lamina(200, 200, NEGRO);
+    dibujar_radiacion(s.get(), 100, 100, 50, ROJO, 0);
+    EXPECT_EQ(leer_pixel(s.get(), 149, 100), ROJO) << "first vertex at (x + radio, y)";
+    EXPECT_EQ(leer_pixel(s.get(), 100, 149), ROJO) << "90° lies below the centre";
+    // The vertex at 354° is (149.73, 94.77): only the closing segment back to
+    // (150, 100) crosses row 97, its 2-px band there spanning x 148.87 to 150.87.
+    EXPECT_EQ(leer_pixel(s.get(), 149, 97), ROJO) << "closing segment 354° -> 0°";
+    EXPECT_EQ(leer_pixel(s.get(), 100, 100), NEGRO);
+    EXPECT_EQ(leer_pixel(s.get(), 130, 100), NEGRO);
+}
+
+// On a ring of radius 2000 the chords of 6° sag 2000·(1 − cos 3°) = 2.74 px inside
+// the circle, more than the 2-px line, so the red shows where the vertices are.
+// Centre (−1850, 20): the vertex at 0° is (150, 20), the one at 6° is
+// (−1850 + 2000 cos 6°, 20 + 2000 sin 6°) = (139.04, 229.06), the one at 12°
+// (106.30, 435.82). A row's red pixels are those whose centres (x + 0.5, y + 0.5)
+// fall in the segment's band, 1 px either side of it:
+// - row 20, at the first vertex: the band spans x 148.97 to 150.98;
+// - row 124, halfway down the chord: 143.52 to 145.52 (the circle there, 2 px
+//   wide, would be 146.27 to 148.27);
+// - row 229, just past the vertex at 6°, on the next chord: 137.96 to 139.99.
+// Vertices every 3° or 5°, or a circle, would put row 124 or row 229 elsewhere.
+TEST_F(AnilloDelRival, GrandeSonCuerdasDeSeisGrados) {
+    Superficie s = lamina(160, 240, NEGRO);
+    dibujar_radiacion(s.get(), -1850, 20, 2000, ROJO, 0);
+    const struct { int fila, desde; } filas[] = {{20, 149}, {124, 144}, {229, 138}};
+    for (const auto& f : filas)
+        EXPECT_EQ(caja_de_color(s.get(), SDL_Rect{0, f.fila, 160, 1}, ROJO), (SDL_Rect{f.desde, f.fila, 2, 1}))
+            << "row " << f.fila;
 }
 
 }  // namespace
