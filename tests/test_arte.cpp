@@ -145,8 +145,6 @@ const std::vector<Sonda> SONDAS = {
     {FORMA_LOCOMOTORA, 20, 59, 59, Capa::vacio},
 };
 
-Color pixel(const Superficie& s, int x, int y) { return leer_pixel(s.get(), x, y); }
-
 }  // namespace
 
 TEST(Arte, LuzMultiplicaPorUnoCuatroCortaYTopaEn255) {
@@ -193,7 +191,7 @@ TEST(Arte, SondasDeCadaForma) {
     for (const Sonda& p : SONDAS) {
         auto& s = hechas[{p.forma, p.radio}];
         if (!s) s = generar_superficie_edible(p.forma, p.radio, NARANJA);
-        EXPECT_EQ(pixel(s, p.x, p.y), color_de(p.capa))
+        EXPECT_EQ(leer_pixel(s.get(), p.x, p.y), color_de(p.capa))
             << "shape " << p.forma << " radius " << p.radio << " at (" << p.x << ", " << p.y << ")";
     }
 }
@@ -208,7 +206,7 @@ TEST(Arte, CadaPixelEsUnaCapaSinMezcla) {
             std::map<std::array<int, 4>, int> cuenta;
             for (int y = 0; y < s->h; ++y) {
                 for (int x = 0; x < s->w; ++x) {
-                    const Color c = pixel(s, x, y);
+                    const Color c = leer_pixel(s.get(), x, y);
                     ++cuenta[{c.r, c.g, c.b, c.a}];
                 }
             }
@@ -229,29 +227,26 @@ TEST(Arte, CadaPixelEsUnaCapaSinMezcla) {
 TEST(Arte, LaBombaCuantica) {
     const Superficie s = generar_superficie_edible(FORMA_CIRCULO, 19.2, Color{180, 180, 200});
     ASSERT_EQ(s->w, 57);
-    EXPECT_EQ(pixel(s, 28, 28), (Color{180, 180, 200, 255}));
-    EXPECT_EQ(pixel(s, 20, 20), (Color{251, 251, 255, 255}));
-    EXPECT_EQ(pixel(s, 48, 31), SOMBRA);  // past the body's right edge
-    EXPECT_EQ(pixel(s, 0, 0), VACIO);
+    EXPECT_EQ(leer_pixel(s.get(), 28, 28), (Color{180, 180, 200, 255}));
+    EXPECT_EQ(leer_pixel(s.get(), 20, 20), (Color{251, 251, 255, 255}));
+    EXPECT_EQ(leer_pixel(s.get(), 48, 31), SOMBRA);  // past the body's right edge
+    EXPECT_EQ(leer_pixel(s.get(), 0, 0), VACIO);
 }
 
 // The body is drawn opaque whatever alpha the colour value carries.
 TEST(Arte, ElCuerpoSiempreOpaco) {
     const Superficie s = generar_superficie_edible(FORMA_CIRCULO, 20, Color{255, 128, 64, 10});
-    EXPECT_EQ(pixel(s, 30, 30), NARANJA);
+    EXPECT_EQ(leer_pixel(s.get(), 30, 30), NARANJA);
 }
 
 TEST(Arte, CodigoDesconocidoDaCuadroTransparente) {
+    const Superficie transparente = crear_superficie_alfa(25, 25);
     for (int forma : {7, -1, 100}) {
         const Superficie s = generar_superficie_edible(forma, 8.4, NARANJA);
         ASSERT_NE(s, nullptr);
         ASSERT_EQ(s->w, 25);
         ASSERT_EQ(s->h, 25);
-        int pintados = 0;
-        for (int y = 0; y < s->h; ++y) {
-            for (int x = 0; x < s->w; ++x) pintados += pixel(s, x, y) != VACIO;
-        }
-        EXPECT_EQ(pintados, 0) << "shape " << forma;
+        EXPECT_TRUE(mismos_pixeles(s.get(), transparente.get())) << "shape " << forma;
     }
 }
 
@@ -350,9 +345,7 @@ TEST(Segway, EscalaUno) {
     // Without escala the figure is the same.
     Superficie t = campo();
     dibujar_segway(t.get(), 100, 50);
-    for (int y = 0; y < s->h; ++y) {
-        for (int x = 0; x < s->w; ++x) ASSERT_EQ(leer_pixel(s.get(), x, y), leer_pixel(t.get(), x, y));
-    }
+    EXPECT_TRUE(mismos_pixeles(s.get(), t.get()));
 }
 
 TEST(Segway, EscalaDos) {
@@ -391,7 +384,5 @@ TEST(Segway, FueraDeLaSuperficieNoDibujaNada) {
     Superficie s = campo();
     dibujar_segway(s.get(), -500.0, 900.0, 2.0);
     dibujar_segway(s.get(), 1e12, -1e12, 1.0);
-    for (int y = 0; y < s->h; ++y) {
-        for (int x = 0; x < s->w; ++x) ASSERT_EQ(leer_pixel(s.get(), x, y), CESPED);
-    }
+    EXPECT_TRUE(mismos_pixeles(s.get(), campo().get()));
 }
