@@ -188,22 +188,33 @@ TEST_F(AnilloDelRival, SinRuidoEsUnPoligonoRegularCerrado) {
 
 // On a ring of radius 2000 the chords of 6° sag 2000·(1 − cos 3°) = 2.74 px inside
 // the circle, more than the 2-px line, so the red shows where the vertices are.
-// Centre (−1850, 20): the vertex at 0° is (150, 20), the one at 6° is
+// Centred on (−1850, 20), the vertex at 0° is (150, 20), the one at 6° is
 // (−1850 + 2000 cos 6°, 20 + 2000 sin 6°) = (139.04, 229.06), the one at 12°
 // (106.30, 435.82). A row's red pixels are those whose centres (x + 0.5, y + 0.5)
 // fall in the segment's band, 1 px either side of it:
-// - row 20, at the first vertex: the band spans x 148.97 to 150.98;
+// - row 20, at the vertex at 0°: the band spans x 148.97 to 150.98;
 // - row 124, halfway down the chord: 143.52 to 145.52 (the circle there, 2 px
 //   wide, would be 146.27 to 148.27);
 // - row 229, just past the vertex at 6°, on the next chord: 137.96 to 139.99.
-// Vertices every 3° or 5°, or a circle, would put row 124 or row 229 elsewhere.
+// Centred on (2010, 20), the ring shows its vertices at 180°, 174° and 168°, the
+// mirror images of those across x = 80: the bands are 9.02 to 11.03, 14.48 to
+// 16.48 and 20.01 to 22.04. Vertices every 3° or 5°, or a circle, would put row
+// 124 or row 229 elsewhere; vertices that drift around the ring, row 20 of the
+// second.
 TEST_F(AnilloDelRival, GrandeSonCuerdasDeSeisGrados) {
-    Superficie s = lamina(160, 240, NEGRO);
-    dibujar_radiacion(s.get(), -1850, 20, 2000, ROJO, 0);
-    const struct { int fila, desde; } filas[] = {{20, 149}, {124, 144}, {229, 138}};
-    for (const auto& f : filas)
-        EXPECT_EQ(caja_de_color(s.get(), SDL_Rect{0, f.fila, 160, 1}, ROJO), (SDL_Rect{f.desde, f.fila, 2, 1}))
-            << "row " << f.fila;
+    struct Fila { int fila, desde; };
+    const struct { int centro_x; Fila filas[3]; } anillos[] = {
+        {-1850, {{20, 149}, {124, 144}, {229, 138}}},
+        {2010, {{20, 9}, {124, 14}, {229, 20}}},
+    };
+    for (const auto& a : anillos) {
+        Superficie s = lamina(160, 240, NEGRO);
+        dibujar_radiacion(s.get(), a.centro_x, 20, 2000, ROJO, 0);
+        for (const Fila& f : a.filas) {
+            EXPECT_EQ(caja_de_color(s.get(), SDL_Rect{0, f.fila, 160, 1}, ROJO), (SDL_Rect{f.desde, f.fila, 2, 1}))
+                << "centre x " << a.centro_x << ", row " << f.fila;
+        }
+    }
 }
 
 }  // namespace
