@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 class TextoConBorde : public PruebaConEstado {
 protected:
-    Fuente fuente = abrir_fuente("Nunito-Black.ttf", 20);
+    Fuente fuente = abrir_fuente("Nunito-Black.ttf", 60);
 };
 
 constexpr Color AMARILLO{255, 255, 0};
@@ -26,41 +28,63 @@ TEST_F(TextoConBorde, UnTextoVacioEsSoloElMargen) {
     EXPECT_TRUE(mismos_pixeles(surf.get(), vacia.get()));
 }
 
-// "I" at 20 px is a 5 × 26 picture whose solid pixels are exactly the bar of
-// columns 2 and 3, rows 7 to 19, fringed by partly covered pixels in columns 1 and
-// 4 and rows 6 and 20. Outlined, the picture is 9 × 30: the text at (2, 2) over
-// four copies in the border colour at (0, 0), (4, 0), (0, 4) and (4, 4). So:
-// - the text's solid bar is columns 4 and 5, rows 9 to 21, in its own colour;
-// - the copies' bars fill columns 2, 3, 6 and 7, rows 7 to 23; the text and its
-//   fringe cover columns 3 to 6 on rows 8 to 22, so the border colour shows in
-//   columns 2 and 7, and in columns 3 and 6 on rows 7 and 23;
-// - each corner of that outline belongs to one copy alone: (2, 7) to (0, 0),
-//   (7, 7) to (4, 0), (2, 23) to (0, 4), (7, 23) to (4, 4); copies shifted
-//   straight across or down (±2, 0), (0, ±2) would leave those corners empty;
-// - column 0 and the rows above 6 stay empty.
+// "I" at 60 px is a 16 × 76 picture: a bar whose solid pixels fill columns 4 to
+// 11 on rows 20 to 59 and columns 5 to 10 on rows 19 and 60 (its rounded ends),
+// fringed by partly covered pixels (columns 3 and 12; columns 3, 4, 11 and 12 on
+// rows 19 and 60; rows 18 and 61). Outlined, the picture is 20 × 80: the text at
+// (2, 2) over four copies in the border colour at (0, 0), (0, 4), (4, 0) and
+// (4, 4), in that order. So:
+// - the text's solid bar is columns 6 to 13, rows 21 to 62, 8 × 42 less the four
+//   pixels its rounded ends lack;
+// - the copies' solid pixels span columns 4 to 15, rows 19 to 64; the text and its
+//   fringe cover columns 5 to 14 on rows 20 to 63, so across the middle the border
+//   colour shows in columns 4 and 15;
+// - each copy alone makes one corner of the outline: (5, 19) the one at (0, 0),
+//   (14, 19) at (4, 0), (5, 64) at (0, 4), (14, 64) at (4, 4); copies shifted
+//   straight across or down, (±2, 0) and (0, ±2), would leave those corners
+//   partly covered;
+// - the order shows where one copy's fringe meets another's solid pixel: SDL's
+//   blend, dividing by 256 rather than 255, leaves a partly covered pixel laid over
+//   an opaque one a shade short of opaque, while an opaque one laid last is exact.
+//   On row 19 the right copy's fringe (columns 3 and 4 of the glyph) falls on the
+//   left copy's bar at columns 7 and 8, and its bar on the left copy's fringe at
+//   columns 11 and 12; down column 4 the lower copy's fringe falls on the upper
+//   one's bar at rows 22 and 23, its bar on the upper one's fringe at rows 60
+//   and 61.
 TEST_F(TextoConBorde, ElBordeSonCuatroCopiasDiagonalesBajoElTexto) {
     Superficie base = render_texto(fuente.get(), "I", AMARILLO);
-    ASSERT_EQ(base->w, 5);
-    ASSERT_EQ(base->h, 26);
-    ASSERT_EQ(caja_de_color(base.get(), SDL_Rect{0, 0, 5, 26}, AMARILLO, 255), (SDL_Rect{2, 7, 2, 13}))
+    ASSERT_EQ(base->w, 16);
+    ASSERT_EQ(base->h, 76);
+    const SDL_Rect glifo{0, 0, 16, 76};
+    ASSERT_EQ(caja_de_color(base.get(), glifo, AMARILLO, 255), (SDL_Rect{4, 19, 8, 42}))
         << "the glyph the values below were worked out for";
-    ASSERT_EQ(caja_de_color(base.get(), SDL_Rect{0, 0, 5, 26}, AMARILLO, 1), (SDL_Rect{1, 6, 4, 15}));
+    ASSERT_EQ(caja_de_color(base.get(), glifo, AMARILLO, 1), (SDL_Rect{3, 18, 10, 44}));
+    for (int fila : {19, 60})
+        ASSERT_EQ(caja_de_color(base.get(), SDL_Rect{0, fila, 16, 1}, AMARILLO, 255), (SDL_Rect{5, fila, 6, 1}));
+    for (auto [x, y] : {std::pair{3, 19}, {4, 19}, {11, 19}, {12, 19}, {3, 40}, {12, 40}, {7, 18}}) {
+        const int a = leer_pixel(base.get(), x, y).a;
+        ASSERT_TRUE(a > 0 && a < 255) << "fringe at " << x << ", " << y << ": alpha " << a;
+    }
 
     Superficie surf = texto_con_borde("I", fuente.get(), AMARILLO, AZUL);
-    ASSERT_EQ(surf->w, 9);
-    ASSERT_EQ(surf->h, 30);
-    const SDL_Rect todo{0, 0, 9, 30};
-    EXPECT_EQ(caja_de_color(surf.get(), todo, AMARILLO, 255), (SDL_Rect{4, 9, 2, 13}));
-    EXPECT_EQ(contar_color(surf.get(), SDL_Rect{4, 9, 2, 13}, AMARILLO), 26) << "the text over the copies";
-    EXPECT_EQ(caja_de_color(surf.get(), todo, AZUL, 255), (SDL_Rect{2, 7, 6, 17}));
+    ASSERT_EQ(surf->w, 20);
+    ASSERT_EQ(surf->h, 80);
+    const SDL_Rect todo{0, 0, 20, 80};
+    EXPECT_EQ(caja_de_color(surf.get(), todo, AMARILLO, 255), (SDL_Rect{6, 21, 8, 42}));
+    EXPECT_EQ(contar_color(surf.get(), SDL_Rect{6, 21, 8, 42}, AMARILLO), 8 * 42 - 4) << "the text over the copies";
+    EXPECT_EQ(caja_de_color(surf.get(), todo, AZUL, 255), (SDL_Rect{4, 19, 12, 46}));
     const struct { int x, y; Color color; } sondas[] = {
-        {2, 7, AZUL}, {7, 7, AZUL}, {2, 23, AZUL}, {7, 23, AZUL},  // one corner per copy
-        {3, 7, AZUL}, {6, 7, AZUL}, {3, 23, AZUL}, {6, 23, AZUL},
-        {2, 15, AZUL}, {4, 15, AMARILLO}, {5, 15, AMARILLO}, {7, 15, AZUL},  // across the middle
-        {0, 15, TRANSPARENTE}, {4, 5, TRANSPARENTE}, {4, 25, TRANSPARENTE},
+        {5, 19, AZUL}, {14, 19, AZUL}, {5, 64, AZUL}, {14, 64, AZUL},  // one corner per copy
+        {4, 40, AZUL}, {6, 40, AMARILLO}, {13, 40, AMARILLO}, {15, 40, AZUL},  // across the middle
+        {2, 40, TRANSPARENTE}, {17, 40, TRANSPARENTE}, {9, 17, TRANSPARENTE}, {9, 66, TRANSPARENTE},
+        {11, 19, AZUL}, {12, 19, AZUL}, {4, 60, AZUL}, {4, 61, AZUL},  // a bar laid last
     };
     for (const auto& p : sondas)
         EXPECT_EQ(leer_pixel(surf.get(), p.x, p.y), p.color) << p.x << ", " << p.y;
+    for (auto [x, y] : {std::pair{7, 19}, {8, 19}, {4, 22}, {4, 23}}) {  // a fringe laid last
+        const Color c = leer_pixel(surf.get(), x, y);
+        EXPECT_TRUE(c.r == 0 && c.g == 0 && c.b > 240 && c.a > 240 && c.a < 255) << x << ", " << y << ": " << c;
+    }
 }
 
 }  // namespace
