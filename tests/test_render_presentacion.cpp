@@ -17,6 +17,7 @@ namespace {
 constexpr Color ROJO{220, 30, 40};
 constexpr Color AZUL{30, 40, 220};
 constexpr Color NEGRO{0, 0, 0};
+constexpr Color VERDE{40, 200, 60};
 
 // A world with a display (880 × 576, in a window) and its two off-screen surfaces.
 class PruebaPresentacion : public PruebaConEstado {
@@ -81,50 +82,105 @@ TEST_P(Disposiciones, TablaDeLaPantallaCompleta) {
 }
 
 // The presentation shows each play-field point at the display pixel that
-// punto_a_ventana gives for it, and the HUD whole, with black around the block.
+// punto_a_ventana gives for it, the play field's corners at its rectangle's, and
+// the HUD whole, with black around the block; on a display of the play field's
+// own format (scaled straight into it) and of another (through a scaled copy).
 TEST_P(Disposiciones, PuntoAVentanaCaeDondeSePresentaElCampo) {
     const CasoDisposicion& c = GetParam();
-    Superficie pantalla = crear_superficie_opaca(c.sw, c.sh);
-    rellenar(pantalla.get(), Color{7, 7, 7});
-    G.screen = pantalla.get();
-    G.SCREEN_W = c.sw;
-    G.SCREEN_H = c.sh;
-    G.fullscreen = true;
-    G.MX = 10.5;  // the view's corner at world px (252, 198)
-    G.MY = 8.25;
-    G.zoom_factor = 2.0;
-    // A marker block of 16 × 16 play-field px, drawn straight on the play field.
-    rellenar(G.surface_game.get(), NEGRO);
-    rellenar_rect(G.surface_game.get(), SDL_Rect{400, 300, 16, 16}, ROJO);
-    rellenar(G.surface_hud.get(), AZUL);
-    {
-        Volteos volteos;
-        presentar_en_pantalla();
-        EXPECT_EQ(volteos.n, 1);
-    }
+    for (Uint32 formato : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(formato));
+        Superficie pantalla(SDL_CreateRGBSurfaceWithFormat(0, c.sw, c.sh, 32, formato));
+        ASSERT_TRUE(pantalla);
+        rellenar(pantalla.get(), Color{7, 7, 7});
+        G.screen = pantalla.get();
+        G.SCREEN_W = c.sw;
+        G.SCREEN_H = c.sh;
+        G.fullscreen = true;
+        G.MX = 10.5;  // the view's corner at world px (252, 198)
+        G.MY = 8.25;
+        G.zoom_factor = 2.0;
+        // A marker block of 16 × 16 play-field px, drawn straight on the play field.
+        rellenar(G.surface_game.get(), VERDE);
+        rellenar_rect(G.surface_game.get(), SDL_Rect{400, 300, 16, 16}, ROJO);
+        rellenar(G.surface_hud.get(), AZUL);
+        {
+            Volteos volteos;
+            presentar_en_pantalla();
+            EXPECT_EQ(volteos.n, 1);
+        }
 
-    // World px (455, 351.5) is play-field px (406, 307) at zoom 2.
-    EXPECT_EQ(punto_a_ventana(455.0, 351.5), std::make_pair(c.marca_x, c.marca_y));
-    EXPECT_EQ(leer_pixel(pantalla.get(), c.marca_x, c.marca_y), ROJO);
-    // The corners of the play field map onto the play field's rectangle.
-    EXPECT_EQ(punto_a_ventana(252.0, 198.0), std::make_pair(c.juego.x, c.juego.y));
-    const auto [x1, y1] = punto_a_ventana(252.0 + GAME_W / 2.0, 198.0 + GAME_H / 2.0);
-    EXPECT_NEAR(x1, c.juego.x + c.juego.w, 1);
-    EXPECT_NEAR(y1, c.juego.y + c.juego.h, 1);
-    // The HUD is on the display whole, down to its last column.
-    EXPECT_EQ(leer_pixel(pantalla.get(), c.hud.x, 0), AZUL);
-    EXPECT_EQ(leer_pixel(pantalla.get(), c.hud.x + c.hud.w - 1, c.sh - 1), AZUL);
-    // Black wherever the block does not reach.
-    if (c.juego.x > 0) {
-        EXPECT_EQ(leer_pixel(pantalla.get(), c.juego.x - 1, c.sh / 2), NEGRO);
+        // World px (455, 351.5) is play-field px (406, 307) at zoom 2.
+        EXPECT_EQ(punto_a_ventana(455.0, 351.5), std::make_pair(c.marca_x, c.marca_y));
+        EXPECT_EQ(leer_pixel(pantalla.get(), c.marca_x, c.marca_y), ROJO);
+        // The corners of the play field map onto the play field's rectangle.
+        EXPECT_EQ(punto_a_ventana(252.0, 198.0), std::make_pair(c.juego.x, c.juego.y));
+        const auto [x1, y1] = punto_a_ventana(252.0 + GAME_W / 2.0, 198.0 + GAME_H / 2.0);
+        EXPECT_NEAR(x1, c.juego.x + c.juego.w, 1);
+        EXPECT_NEAR(y1, c.juego.y + c.juego.h, 1);
+        const int derecha = c.juego.x + c.juego.w - 1, abajo = c.juego.y + c.juego.h - 1;
+        for (auto [x, y] : {std::pair{c.juego.x, c.juego.y}, {derecha, c.juego.y}, {c.juego.x, abajo}, {derecha, abajo}})
+            EXPECT_EQ(leer_pixel(pantalla.get(), x, y), VERDE) << "the play field's corner " << x << ", " << y;
+        // The HUD is on the display whole, down to its last column.
+        EXPECT_EQ(leer_pixel(pantalla.get(), c.hud.x, 0), AZUL);
+        EXPECT_EQ(leer_pixel(pantalla.get(), c.hud.x + c.hud.w - 1, c.sh - 1), AZUL);
+        // Black wherever the block does not reach.
+        if (c.juego.x > 0) {
+            EXPECT_EQ(leer_pixel(pantalla.get(), c.juego.x - 1, c.sh / 2), NEGRO);
+        }
+        if (c.hud.x + c.hud.w < c.sw) {
+            EXPECT_EQ(leer_pixel(pantalla.get(), c.sw - 1, 0), NEGRO);
+        }
+        if (c.juego.y > 0) {
+            EXPECT_EQ(leer_pixel(pantalla.get(), c.juego.x + 5, c.juego.y - 1), NEGRO);
+            EXPECT_EQ(leer_pixel(pantalla.get(), c.juego.x + 5, abajo + 1), NEGRO);
+        }
     }
-    if (c.hud.x + c.hud.w < c.sw) {
-        EXPECT_EQ(leer_pixel(pantalla.get(), c.sw - 1, 0), NEGRO);
+}
+
+// A display narrower than the HUD scaled to its height leaves the play field no
+// room: at 100 × 576 the HUD is 112 wide, the play field 0 × 0 at scale 0, and the
+// 112-px block centred across starts at (100 − 112)/2 = −6; the play field sits
+// halfway down, at 288. Every world point lands on its corner. The display shows
+// the HUD from its seventh column on.
+TEST_F(PruebaPresentacion, UnaPantallaMasEstrechaQueElHudNoDejaSitioAlCampo) {
+    const Disposicion d = calcular_disposicion(100, 576, true);
+    EXPECT_EQ(d.escala_juego, 0.0);
+    EXPECT_EQ(d.juego, (SDL_Rect{-6, 288, 0, 0}));
+    EXPECT_EQ(d.hud, (SDL_Rect{-6, 0, 112, 576}));
+
+    Superficie pantalla = crear_superficie_opaca(100, 576);
+    G.screen = pantalla.get();
+    G.SCREEN_W = 100;
+    G.SCREEN_H = 576;
+    G.fullscreen = true;
+    EXPECT_EQ(punto_a_ventana(500.0, 400.0), std::make_pair(-6, 288));
+    rellenar(G.surface_game.get(), ROJO);
+    rellenar(G.surface_hud.get(), AZUL);
+    poner_pixel(G.surface_hud.get(), 6, 0, VERDE);
+    poner_pixel(G.surface_hud.get(), 105, 575, VERDE);
+    Volteos volteos;
+    presentar_en_pantalla();
+    EXPECT_EQ(volteos.n, 1);
+    EXPECT_EQ(leer_pixel(pantalla.get(), 0, 0), VERDE);
+    EXPECT_EQ(leer_pixel(pantalla.get(), 99, 575), VERDE);
+    EXPECT_EQ(contar_color(pantalla.get(), SDL_Rect{0, 0, 100, 576}, AZUL), 100 * 576 - 2);
+}
+
+// In fullscreen the enlarged HUD is kept from frame to frame, but only while the
+// HUD's own pixels stay the same.
+TEST_F(PruebaPresentacion, ElHudAmpliadoSigueAlHud) {
+    Superficie pantalla = crear_superficie_opaca(1920, 1080);
+    G.screen = pantalla.get();
+    G.SCREEN_W = 1920;
+    G.SCREEN_H = 1080;
+    G.fullscreen = true;
+    Volteos volteos;
+    for (Color c : {AZUL, ROJO, ROJO, AZUL}) {
+        rellenar(G.surface_hud.get(), c);
+        presentar_en_pantalla();
+        EXPECT_EQ(leer_pixel(pantalla.get(), 1575 + 105, 540), c);  // the middle of the HUD's 210 × 1080
     }
-    if (c.juego.y > 0) {
-        EXPECT_EQ(leer_pixel(pantalla.get(), c.juego.x + 5, 0), NEGRO);
-        EXPECT_EQ(leer_pixel(pantalla.get(), c.juego.x + 5, c.sh - 1), NEGRO);
-    }
+    EXPECT_EQ(volteos.n, 4);
 }
 
 // A world point less the view's corner (MX, MY tiles of 24 px), times the zoom,
