@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <mutex>
 #include <set>
@@ -58,6 +60,25 @@ TEST(PorPartes, RondaTrasRondaSinPerderNinguna) {
         for (int i = 0; i < n; ++i)
             ASSERT_EQ(hecho[static_cast<size_t>(i)], ronda) << "round " << ronda << ", index " << i;
     }
+}
+
+// The parts of a round run at once on different threads: two parts, each waiting
+// for the other to have started, both see it. (Half a minute rules out a hang, not
+// a slow machine; run one after the other, the first would wait it out in vain.)
+TEST(PorPartes, LasPartesDeUnaRondaCorrenALaVez) {
+    if (hilos_disponibles() < 2) GTEST_SKIP() << "one thread: the parts run one after the other";
+    std::mutex m;
+    std::condition_variable llega;
+    int empezadas = 0;
+    bool vio_la_otra[2] = {false, false};
+    por_partes(2, 2, [&](int desde, int) {
+        std::unique_lock<std::mutex> l(m);
+        ++empezadas;
+        llega.notify_all();
+        vio_la_otra[desde] = llega.wait_for(l, std::chrono::seconds(30), [&] { return empezadas == 2; });
+    });
+    EXPECT_TRUE(vio_la_otra[0]);
+    EXPECT_TRUE(vio_la_otra[1]);
 }
 
 // The processors of this process's affinity, in order.
