@@ -145,6 +145,25 @@ TEST_F(GlifoDelRival, UnRivalGrandeQueSeMueveDibujaSuPropiaParte) {
     soltar_cache_render();
 }
 
+// A glyph too big to keep whole (radius above 256) is made only for the part of its
+// 2R square that meets the target, 4 bytes a pixel. On a 200 × 150 target, a
+// radius-300 glyph whose 600 × 600 square starts at (50, 100) meets it in
+// columns 50 to 199 and rows 100 to 149: 150 × 50 px; one whose square starts at
+// (−500, −520) ends at (100, 80), and meets it in 100 × 80 px.
+TEST_F(GlifoDelRival, SoloSeHaceLaParteQueTocaElDestino) {
+    const struct { int x, y; size_t bytes; } casos[] = {
+        {50 + 300, 100 + 300, size_t{150} * 50 * 4},
+        {-500 + 300, -520 + 300, size_t{100} * 80 * 4},
+    };
+    for (const auto& c : casos) {
+        soltar_cache_render();
+        Superficie campo = crear_superficie_opaca(200, 150);
+        dibujar_nucleo(campo.get(), c.x, c.y, 300);
+        EXPECT_EQ(bytes_glifos_cacheados(), c.bytes) << "centre " << c.x << ", " << c.y;
+    }
+    soltar_cache_render();
+}
+
 TEST_F(GlifoDelRival, UnRivalDe2000PxQueCreceCabeEnMemoria) {
     // Level 61 and on, a rival grows 2 px per object: a new whole radius in every
     // frame. Over 30 frames the glyph pictures held at once stay within two play
