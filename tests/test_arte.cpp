@@ -85,6 +85,11 @@ const std::vector<Sonda> SONDAS = {
     {FORMA_CUADRADO, 8.4, 21, 21, Capa::sombra},
     {FORMA_CUADRADO, 8.4, 22, 22, Capa::vacio},
     {FORMA_CUADRADO, 8.4, 2, 2, Capa::vacio},
+    // Square r 25.2: picture 75, centre (37, 37); body (11, 11, 50, 50); highlight
+    // 7 px in (50.4 × 0.15 = 7.56) and 22 px wide (50.4 × 0.45 = 22.68), so its
+    // last pixel is (39, 39).
+    {FORMA_CUADRADO, 25.2, 39, 39, Capa::luz},
+    {FORMA_CUADRADO, 25.2, 40, 40, Capa::cuerpo},
     // Diamond r 20: body around (30, 30), highlight diamond of half-diagonal 8
     // around (22, 22), shadow around (33, 33).
     {FORMA_ROMBO, 20, 30, 30, Capa::cuerpo},
@@ -98,6 +103,9 @@ const std::vector<Sonda> SONDAS = {
     {FORMA_ESTRELLA, 20, 22, 22, Capa::luz},
     {FORMA_ESTRELLA, 20, 49, 33, Capa::sombra},
     {FORMA_ESTRELLA, 20, 45, 10, Capa::vacio},
+    // The point at 72° is (36.18, 49.02), between the inner corners at 36°
+    // (38.09, 35.88) and 108° (26.91, 39.51): on row 46 it spans x 33.7 to 36.6.
+    {FORMA_ESTRELLA, 20, 35, 46, Capa::cuerpo},
     {FORMA_ESTRELLA, 20, 0, 0, Capa::vacio},
     // Hexagon r 20: horizontal bottom edge at 47, its shadow's at 50.
     {FORMA_HEXAGONO, 20, 30, 30, Capa::cuerpo},
@@ -118,6 +126,7 @@ const std::vector<Sonda> SONDAS = {
     {FORMA_COCHE, 20, 44, 40, Capa::negro},
     {FORMA_COCHE, 20, 45, 10, Capa::vacio},
     {FORMA_COCHE, 20, 59, 59, Capa::vacio},
+    {FORMA_COCHE, 20, 44, 46, Capa::vacio},  // below the right wheel (down to 40 + 4.4) and the shadow
     // Car r 8.4: body (3, 7, 16, 8), cabin (7, 2, 8, 5), disc at (7, 8) r 3.
     {FORMA_COCHE, 8.4, 7, 2, Capa::luz},
     {FORMA_COCHE, 8.4, 14, 6, Capa::luz},
@@ -143,6 +152,15 @@ const std::vector<Sonda> SONDAS = {
     {FORMA_LOCOMOTORA, 20, 48, 42, Capa::negro},  // a wheel is round: as wide as tall
     {FORMA_LOCOMOTORA, 20, 40, 10, Capa::vacio},
     {FORMA_LOCOMOTORA, 20, 59, 59, Capa::vacio},
+    // The profile: (8, 44), (8, 27.2), (25.6, 21.6), (38.8, 21.6), (47.6, 27.2),
+    // (52, 27.2), (52, 44); its highlight, 0.4 of it about (30, 30) moved 8 up and
+    // left: (13.2, 27.6), (13.2, 20.88), (20.24, 18.64), (25.52, 18.64),
+    // (29.04, 20.88), (30.8, 20.88), (30.8, 27.6), its flat side down. The chimney
+    // ends on row 20 (12 rows from 9); under it the highlight shows above the roof.
+    {FORMA_LOCOMOTORA, 20, 20, 26, Capa::luz},
+    {FORMA_LOCOMOTORA, 20, 38, 23, Capa::cuerpo},  // under the flat roof
+    {FORMA_LOCOMOTORA, 20, 16, 21, Capa::luz},
+    {FORMA_LOCOMOTORA, 20, 9, 45, Capa::vacio},  // below the bottom edge, left of the box shadow and the wheel
 };
 
 }  // namespace
