@@ -62,23 +62,29 @@ TEST(PorPartes, RondaTrasRondaSinPerderNinguna) {
     }
 }
 
-// The parts of a round run at once on different threads: two parts, each waiting
-// for the other to have started, both see it. (Half a minute rules out a hang, not
-// a slow machine; run one after the other, the first would wait it out in vain.)
+// The parts of a round run at once on different threads: in a round of two parts,
+// each waiting a moment for the other to have started, both see it. A thread still
+// starting when a round is posted sleeps through that round, so rounds are tried
+// until one shows it, for half a minute at most (which rules out a hang, not a slow
+// machine); run one after the other, no round ever would.
 TEST(PorPartes, LasPartesDeUnaRondaCorrenALaVez) {
     if (hilos_disponibles() < 2) GTEST_SKIP() << "one thread: the parts run one after the other";
-    std::mutex m;
-    std::condition_variable llega;
-    int empezadas = 0;
-    bool vio_la_otra[2] = {false, false};
-    por_partes(2, 2, [&](int desde, int) {
-        std::unique_lock<std::mutex> l(m);
-        ++empezadas;
-        llega.notify_all();
-        vio_la_otra[desde] = llega.wait_for(l, std::chrono::seconds(30), [&] { return empezadas == 2; });
-    });
-    EXPECT_TRUE(vio_la_otra[0]);
-    EXPECT_TRUE(vio_la_otra[1]);
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    bool a_la_vez = false;
+    while (!a_la_vez && std::chrono::steady_clock::now() < limite) {
+        std::mutex m;
+        std::condition_variable llega;
+        int empezadas = 0;
+        bool vio_la_otra[2] = {false, false};
+        por_partes(2, 2, [&](int desde, int) {
+            std::unique_lock<std::mutex> l(m);
+            ++empezadas;
+            llega.notify_all();
+            vio_la_otra[desde] = llega.wait_for(l, std::chrono::milliseconds(200), [&] { return empezadas == 2; });
+        });
+        a_la_vez = vio_la_otra[0] && vio_la_otra[1];
+    }
+    EXPECT_TRUE(a_la_vez);
 }
 
 // The processors of this process's affinity, in order.
