@@ -85,6 +85,11 @@ const std::vector<Sonda> SONDAS = {
     {FORMA_CUADRADO, 8.4, 21, 21, Capa::sombra},
     {FORMA_CUADRADO, 8.4, 22, 22, Capa::vacio},
     {FORMA_CUADRADO, 8.4, 2, 2, Capa::vacio},
+    // Square r 25.2: picture 75, centre (37, 37); body (11, 11, 50, 50); highlight
+    // 7 px in (50.4 × 0.15 = 7.56) and 22 px wide (50.4 × 0.45 = 22.68), so its
+    // last pixel is (39, 39).
+    {FORMA_CUADRADO, 25.2, 39, 39, Capa::luz},
+    {FORMA_CUADRADO, 25.2, 40, 40, Capa::cuerpo},
     // Diamond r 20: body around (30, 30), highlight diamond of half-diagonal 8
     // around (22, 22), shadow around (33, 33).
     {FORMA_ROMBO, 20, 30, 30, Capa::cuerpo},
@@ -98,6 +103,9 @@ const std::vector<Sonda> SONDAS = {
     {FORMA_ESTRELLA, 20, 22, 22, Capa::luz},
     {FORMA_ESTRELLA, 20, 49, 33, Capa::sombra},
     {FORMA_ESTRELLA, 20, 45, 10, Capa::vacio},
+    // The point at 72° is (36.18, 49.02), between the inner corners at 36°
+    // (38.09, 35.88) and 108° (26.91, 39.51): on row 46 it spans x 33.7 to 36.6.
+    {FORMA_ESTRELLA, 20, 35, 46, Capa::cuerpo},
     {FORMA_ESTRELLA, 20, 0, 0, Capa::vacio},
     // Hexagon r 20: horizontal bottom edge at 47, its shadow's at 50.
     {FORMA_HEXAGONO, 20, 30, 30, Capa::cuerpo},
@@ -118,6 +126,7 @@ const std::vector<Sonda> SONDAS = {
     {FORMA_COCHE, 20, 44, 40, Capa::negro},
     {FORMA_COCHE, 20, 45, 10, Capa::vacio},
     {FORMA_COCHE, 20, 59, 59, Capa::vacio},
+    {FORMA_COCHE, 20, 44, 46, Capa::vacio},  // below the right wheel (down to 40 + 4.4) and the shadow
     // Car r 8.4: body (3, 7, 16, 8), cabin (7, 2, 8, 5), disc at (7, 8) r 3.
     {FORMA_COCHE, 8.4, 7, 2, Capa::luz},
     {FORMA_COCHE, 8.4, 14, 6, Capa::luz},
@@ -143,9 +152,16 @@ const std::vector<Sonda> SONDAS = {
     {FORMA_LOCOMOTORA, 20, 48, 42, Capa::negro},  // a wheel is round: as wide as tall
     {FORMA_LOCOMOTORA, 20, 40, 10, Capa::vacio},
     {FORMA_LOCOMOTORA, 20, 59, 59, Capa::vacio},
+    // The profile: (8, 44), (8, 27.2), (25.6, 21.6), (38.8, 21.6), (47.6, 27.2),
+    // (52, 27.2), (52, 44); its highlight, 0.4 of it about (30, 30) moved 8 up and
+    // left: (13.2, 27.6), (13.2, 20.88), (20.24, 18.64), (25.52, 18.64),
+    // (29.04, 20.88), (30.8, 20.88), (30.8, 27.6), its flat side down. The chimney
+    // ends on row 20 (12 rows from 9); under it the highlight shows above the roof.
+    {FORMA_LOCOMOTORA, 20, 20, 26, Capa::luz},
+    {FORMA_LOCOMOTORA, 20, 38, 23, Capa::cuerpo},  // under the flat roof
+    {FORMA_LOCOMOTORA, 20, 16, 21, Capa::luz},
+    {FORMA_LOCOMOTORA, 20, 9, 45, Capa::vacio},  // below the bottom edge, left of the box shadow and the wheel
 };
-
-Color pixel(const Superficie& s, int x, int y) { return leer_pixel(s.get(), x, y); }
 
 }  // namespace
 
@@ -193,7 +209,7 @@ TEST(Arte, SondasDeCadaForma) {
     for (const Sonda& p : SONDAS) {
         auto& s = hechas[{p.forma, p.radio}];
         if (!s) s = generar_superficie_edible(p.forma, p.radio, NARANJA);
-        EXPECT_EQ(pixel(s, p.x, p.y), color_de(p.capa))
+        EXPECT_EQ(leer_pixel(s.get(), p.x, p.y), color_de(p.capa))
             << "shape " << p.forma << " radius " << p.radio << " at (" << p.x << ", " << p.y << ")";
     }
 }
@@ -208,7 +224,7 @@ TEST(Arte, CadaPixelEsUnaCapaSinMezcla) {
             std::map<std::array<int, 4>, int> cuenta;
             for (int y = 0; y < s->h; ++y) {
                 for (int x = 0; x < s->w; ++x) {
-                    const Color c = pixel(s, x, y);
+                    const Color c = leer_pixel(s.get(), x, y);
                     ++cuenta[{c.r, c.g, c.b, c.a}];
                 }
             }
@@ -229,29 +245,26 @@ TEST(Arte, CadaPixelEsUnaCapaSinMezcla) {
 TEST(Arte, LaBombaCuantica) {
     const Superficie s = generar_superficie_edible(FORMA_CIRCULO, 19.2, Color{180, 180, 200});
     ASSERT_EQ(s->w, 57);
-    EXPECT_EQ(pixel(s, 28, 28), (Color{180, 180, 200, 255}));
-    EXPECT_EQ(pixel(s, 20, 20), (Color{251, 251, 255, 255}));
-    EXPECT_EQ(pixel(s, 48, 31), SOMBRA);  // past the body's right edge
-    EXPECT_EQ(pixel(s, 0, 0), VACIO);
+    EXPECT_EQ(leer_pixel(s.get(), 28, 28), (Color{180, 180, 200, 255}));
+    EXPECT_EQ(leer_pixel(s.get(), 20, 20), (Color{251, 251, 255, 255}));
+    EXPECT_EQ(leer_pixel(s.get(), 48, 31), SOMBRA);  // past the body's right edge
+    EXPECT_EQ(leer_pixel(s.get(), 0, 0), VACIO);
 }
 
 // The body is drawn opaque whatever alpha the colour value carries.
 TEST(Arte, ElCuerpoSiempreOpaco) {
     const Superficie s = generar_superficie_edible(FORMA_CIRCULO, 20, Color{255, 128, 64, 10});
-    EXPECT_EQ(pixel(s, 30, 30), NARANJA);
+    EXPECT_EQ(leer_pixel(s.get(), 30, 30), NARANJA);
 }
 
 TEST(Arte, CodigoDesconocidoDaCuadroTransparente) {
+    const Superficie transparente = crear_superficie_alfa(25, 25);
     for (int forma : {7, -1, 100}) {
         const Superficie s = generar_superficie_edible(forma, 8.4, NARANJA);
         ASSERT_NE(s, nullptr);
         ASSERT_EQ(s->w, 25);
         ASSERT_EQ(s->h, 25);
-        int pintados = 0;
-        for (int y = 0; y < s->h; ++y) {
-            for (int x = 0; x < s->w; ++x) pintados += pixel(s, x, y) != VACIO;
-        }
-        EXPECT_EQ(pintados, 0) << "shape " << forma;
+        EXPECT_TRUE(mismos_pixeles(s.get(), transparente.get())) << "shape " << forma;
     }
 }
 
@@ -350,9 +363,7 @@ TEST(Segway, EscalaUno) {
     // Without escala the figure is the same.
     Superficie t = campo();
     dibujar_segway(t.get(), 100, 50);
-    for (int y = 0; y < s->h; ++y) {
-        for (int x = 0; x < s->w; ++x) ASSERT_EQ(leer_pixel(s.get(), x, y), leer_pixel(t.get(), x, y));
-    }
+    EXPECT_TRUE(mismos_pixeles(s.get(), t.get()));
 }
 
 TEST(Segway, EscalaDos) {
@@ -391,7 +402,5 @@ TEST(Segway, FueraDeLaSuperficieNoDibujaNada) {
     Superficie s = campo();
     dibujar_segway(s.get(), -500.0, 900.0, 2.0);
     dibujar_segway(s.get(), 1e12, -1e12, 1.0);
-    for (int y = 0; y < s->h; ++y) {
-        for (int x = 0; x < s->w; ++x) ASSERT_EQ(leer_pixel(s.get(), x, y), CESPED);
-    }
+    EXPECT_TRUE(mismos_pixeles(s.get(), campo().get()));
 }

@@ -1,6 +1,6 @@
 // Splitting work between the kept threads: every index done once, whatever the
 // number of ranges asked for, round after round; as many threads as the process
-// may use.
+// may use when the pool is made, up to four.
 #include "platform/paralelo.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <set>
 #include <utility>
@@ -59,11 +62,81 @@ TEST(PorPartes, RondaTrasRondaSinPerderNinguna) {
     }
 }
 
-// The pool keeps a thread for each processor the process may run on, up to four.
-// Which of them takes which range is the system's to decide, so no test counts
-// who took part: correctness is that every index is done once, above.
-TEST(PorPartes, ElGrupoTieneLosHilosDeSusProcesadores) {
-    EXPECT_EQ(hilos_disponibles(), hilos_para(procesadores_permitidos()));
+// The parts of a round run at once on different threads: in a round of two parts,
+// each waiting a moment for the other to have started, both see it. A thread still
+// starting when a round is posted sleeps through that round, so rounds are tried
+// until one shows it, for half a minute at most (which rules out a hang, not a slow
+// machine); run one after the other, no round ever would.
+TEST(PorPartes, LasPartesDeUnaRondaCorrenALaVez) {
+    if (hilos_disponibles() < 2) GTEST_SKIP() << "one thread: the parts run one after the other";
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    bool a_la_vez = false;
+    while (!a_la_vez && std::chrono::steady_clock::now() < limite) {
+        std::mutex m;
+        std::condition_variable llega;
+        int empezadas = 0;
+        bool vio_la_otra[2] = {false, false};
+        por_partes(2, 2, [&](int desde, int) {
+            std::unique_lock<std::mutex> l(m);
+            ++empezadas;
+            llega.notify_all();
+            vio_la_otra[desde] = llega.wait_for(l, std::chrono::milliseconds(200), [&] { return empezadas == 2; });
+        });
+        a_la_vez = vio_la_otra[0] && vio_la_otra[1];
+    }
+    EXPECT_TRUE(a_la_vez);
+}
+
+// The processors of this process's affinity, in order.
+std::vector<int> procesadores_propios() {
+    cpu_set_t propios;
+    CPU_ZERO(&propios);
+    if (sched_getaffinity(0, sizeof propios, &propios) != 0) return {};
+    std::vector<int> mios;
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &propios)) mios.push_back(c);
+    return mios;
+}
+
+// Pins this process to the first `cuantos` of `procesadores`.
+bool fijar_afinidad(const std::vector<int>& procesadores, size_t cuantos) {
+    cpu_set_t fijado;
+    CPU_ZERO(&fijado);
+    for (size_t i = 0; i < cuantos; ++i) CPU_SET(procesadores[i], &fijado);
+    return sched_setaffinity(0, sizeof fijado, &fijado) == 0;
+}
+
+// The pool is made once per process, when it is first needed: each case runs in a
+// process of its own, started afresh as the suite is, pinned before that moment.
+class GrupoDeHilos : public ::testing::Test {
+protected:
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+// The pool keeps a thread for each processor the process may run on when it is
+// made, the caller's included, up to four; pinned to one processor afterwards, it
+// keeps them. (Cases that need more processors than the machine lets this process
+// use are left out.) Which thread takes which range is the system's to decide, so
+// no test counts who took part: correctness is that every index is done once, above.
+TEST_F(GrupoDeHilos, UnHiloPorProcesadorAlHacerseHastaCuatro) {
+    const std::vector<int> mios = procesadores_propios();
+    ASSERT_FALSE(mios.empty());
+    struct Caso {
+        size_t procesadores;
+        int hilos;
+    };
+    for (const Caso c : {Caso{1, 1}, Caso{2, 2}, Caso{3, 3}, Caso{5, 4}}) {
+        if (c.procesadores > mios.size()) continue;
+        EXPECT_EXIT(
+            {
+                if (!fijar_afinidad(mios, c.procesadores)) std::_Exit(90);
+                const int hilos = hilos_disponibles();
+                if (!fijar_afinidad(mios, 1)) std::_Exit(91);
+                std::_Exit(hilos_disponibles() == hilos ? hilos : 100 + hilos);
+            },
+            ::testing::ExitedWithCode(c.hilos), "")
+            << "pinned to " << c.procesadores << " processors";
+    }
 }
 
 TEST(PorPartes, UnHiloPorProcesadorHastaCuatro) {

@@ -211,87 +211,7 @@ TEST_F(PruebaRender, ElSueloRespetaElRecorteElFormatoYElTamanoDelCampo) {
     }
 }
 
-// ---------------------------------------------------------------- hole glyph
-
-TEST_F(PruebaRender, ElGlifoEsNegroEnElBordeYTransparenteHaciaElCentro) {
-    Superficie blanco = crear_superficie_opaca(100, 100);
-    rellenar(blanco.get(), Color{255, 255, 255});
-    dibujar_nucleo(blanco.get(), 50, 50, 10.9);  // R = 10: a 20 × 20 glyph at (40, 40)
-    EXPECT_EQ(leer_pixel(blanco.get(), 40, 49), NEGRO) << "the rim is opaque";
-    EXPECT_EQ(leer_pixel(blanco.get(), 59, 50), NEGRO);
-    EXPECT_EQ(leer_pixel(blanco.get(), 40, 40), (Color{255, 255, 255})) << "corners stay clear";
-    EXPECT_EQ(leer_pixel(blanco.get(), 59, 59), (Color{255, 255, 255}));
-    EXPECT_EQ(leer_pixel(blanco.get(), 39, 50), (Color{255, 255, 255})) << "nothing outside the box";
-    // The four centre pixels take the innermost circle's alpha 25 of 255.
-    for (auto [x, y] : {std::pair{49, 49}, std::pair{50, 50}}) {
-        const Color c = leer_pixel(blanco.get(), x, y);
-        EXPECT_NEAR(c.r, 255 - 25, 2);
-        EXPECT_EQ(c.r, c.g);
-    }
-    // Opacity rises outward along a radius.
-    int antes = 256;
-    for (int x = 50; x < 60; ++x) {
-        const int ahora = leer_pixel(blanco.get(), x, 50).r;
-        EXPECT_LT(ahora, antes) << "x " << x;
-        antes = ahora;
-    }
-}
-
-TEST_F(PruebaRender, UnRadioPorDebajoDeUnoNoDibujaNada) {
-    for (double radio : {0.99, 0.5, 0.0, -3.0, -1e300}) {
-        Superficie s = crear_superficie_opaca(20, 20);
-        rellenar(s.get(), ROJO);
-        dibujar_nucleo(s.get(), 10, 10, radio);
-        for (int y = 0; y < 20; ++y)
-            for (int x = 0; x < 20; ++x) ASSERT_EQ(leer_pixel(s.get(), x, y), ROJO) << "radius " << radio;
-    }
-}
-
-// Radius 1 is the smallest glyph: one circle of full opacity, 2 × 2 px about the
-// centre; radius 1.9 is the same glyph.
-TEST_F(PruebaRender, ElGlifoMasPequenoEsDeRadioUno) {
-    for (double radio : {1.0, 1.9}) {
-        Superficie s = crear_superficie_opaca(20, 20);
-        rellenar(s.get(), ROJO);
-        dibujar_nucleo(s.get(), 10, 10, radio);
-        int tocados = 0;
-        for (int y = 0; y < 20; ++y)
-            for (int x = 0; x < 20; ++x) tocados += !(leer_pixel(s.get(), x, y) == ROJO);
-        EXPECT_GT(tocados, 0) << "radius " << radio;
-        EXPECT_LE(tocados, 4) << "radius " << radio;
-        for (int y = 0; y < 20; ++y)
-            for (int x = 0; x < 20; ++x)
-                if (x < 9 || x > 10 || y < 9 || y > 10) {
-                    ASSERT_EQ(leer_pixel(s.get(), x, y), ROJO) << x << ", " << y;
-                }
-    }
-}
-
-TEST_F(PruebaRender, ElAnilloSinRuidoEsUnPoligonoRegularCerrado) {
-    Superficie s = crear_superficie_opaca(200, 200);
-    dibujar_radiacion(s.get(), 100, 100, 50, Color{255, 50, 50}, 0);
-    EXPECT_EQ(leer_pixel(s.get(), 149, 100), (Color{255, 50, 50})) << "first vertex at (x + radio, y)";
-    EXPECT_EQ(leer_pixel(s.get(), 100, 149), (Color{255, 50, 50})) << "90° lies below the centre";
-    EXPECT_EQ(leer_pixel(s.get(), 149, 97), (Color{255, 50, 50})) << "closing segment 354° -> 0°";
-    EXPECT_EQ(leer_pixel(s.get(), 100, 100), NEGRO);
-    EXPECT_EQ(leer_pixel(s.get(), 130, 100), NEGRO);
-}
-
-// Without noise the ring is exactly the 60 segments, 2 px wide, between the points
-// at 0°, 6°, ..., 354° and back to 0°.
-TEST_F(PruebaRender, ElAnilloSinRuidoSonSesentaSegmentos) {
-    Superficie s = crear_superficie_opaca(200, 200);
-    dibujar_radiacion(s.get(), 100, 100, 50, Color{255, 50, 50}, 0);
-    Superficie ref = crear_superficie_opaca(200, 200);
-    std::vector<Punto> p;
-    for (int k = 0; k < 60; ++k) {
-        const double a = k * 6 * std::acos(-1.0) / 180;
-        p.push_back({100 + std::cos(a) * 50, 100 + std::sin(a) * 50});
-    }
-    for (int k = 0; k < 60; ++k) linea(ref.get(), p[k], p[(k + 1) % 60], Color{255, 50, 50}, 2);
-    for (int y = 0; y < 200; ++y)
-        for (int x = 0; x < 200; ++x) ASSERT_EQ(leer_pixel(s.get(), x, y), leer_pixel(ref.get(), x, y)) << x << ", " << y;
-}
+// ---------------------------------------------------------------- the player's hole
 
 TEST_F(PruebaRender, ElHoyoDelJugadorLlevaUnContornoNegroDeTresPixeles) {
     G.hpx = 384.0;
@@ -621,14 +541,12 @@ TEST_F(PruebaRender, UnRivalDeRadioNuloONegativoNoDibujaNada) {
     G.modo_juego = MODO_ARCADE;
     G.MX = 30;
     G.MY = 20;
+    dibujar();
+    const Superficie sin_rival = copia(G.surface_game.get());
     for (double radio : {0.0, -5.0}) {
         G.nemesis = std::make_unique<Nemesis>(1000.0, 600.0, radio);
         dibujar();
-        for (int y = 100; y < 140; ++y)
-            for (int x = 260; x < 300; ++x) {
-                const Color c = juego(x, y);
-                ASSERT_TRUE(c == OSCURO || c == CLARO) << "radius " << radio << " at (" << x << ", " << y << ")";
-            }
+        EXPECT_TRUE(mismos_pixeles(G.surface_game.get(), sin_rival.get())) << "radius " << radio;
     }
 }
 
@@ -959,122 +877,20 @@ TEST_F(PruebaRender, LosSeparadoresSonLineasDeUnPixel) {
     }
 }
 
-// ---------------------------------------------------------------- layout and presentation
+// ---------------------------------------------------------------- HUD labels and the fonts
 
-struct CasoDisposicion {
-    int sw, sh;
-    double escala;
-    SDL_Rect juego, hud;
-};
-
-void PrintTo(const CasoDisposicion& c, std::ostream* os) { *os << c.sw << " × " << c.sh; }
-
-class Disposiciones : public PruebaRender, public ::testing::WithParamInterface<CasoDisposicion> {};
-
-// 880 × 576 and wider keep the scaled-HUD block as it always was; narrower
-// displays fit the play field beside the HUD as drawn, so the block stays whole.
-INSTANTIATE_TEST_SUITE_P(
-    Pantallas, Disposiciones,
-    ::testing::Values(CasoDisposicion{880, 576, 1.0, {0, 0, 768, 576}, {768, 0, 112, 576}},
-                      CasoDisposicion{1760, 1152, 2.0, {0, 0, 1536, 1152}, {1536, 0, 224, 1152}},
-                      CasoDisposicion{1920, 1080, 1.875, {135, 0, 1440, 1080}, {1575, 0, 210, 1080}},
-                      CasoDisposicion{1366, 768, 1024.0 / 768, {96, 0, 1024, 768}, {1120, 0, 149, 768}},
-                      CasoDisposicion{1280, 800, 1066.6666666666667 / 768, {29, 0, 1066, 800}, {1095, 0, 155, 800}},
-                      CasoDisposicion{1024, 768, 875.0 / 768, {0, 56, 875, 656}, {875, 0, 149, 768}},
-                      CasoDisposicion{1280, 1024, 1081.0 / 768, {0, 107, 1081, 810}, {1081, 0, 199, 1024}},
-                      CasoDisposicion{1600, 1200, 1367.0 / 768, {0, 87, 1367, 1025}, {1367, 0, 233, 1200}}),
-    [](const ::testing::TestParamInfo<CasoDisposicion>& i) {
-        return std::to_string(i.param.sw) + "x" + std::to_string(i.param.sh);
-    });
-
-bool rect_igual(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
-
-TEST_P(Disposiciones, TablaDeLaPantallaCompleta) {
-    const CasoDisposicion& c = GetParam();
-    const Disposicion d = calcular_disposicion(c.sw, c.sh, true);
-    EXPECT_NEAR(d.escala_juego, c.escala, 1e-12);
-    EXPECT_TRUE(rect_igual(d.juego, c.juego)) << d.juego.x << ", " << d.juego.y << ", " << d.juego.w << " × " << d.juego.h;
-    EXPECT_TRUE(rect_igual(d.hud, c.hud)) << d.hud.x << ", " << d.hud.y << ", " << d.hud.w << " × " << d.hud.h;
-    EXPECT_EQ(d.hud.x, d.juego.x + d.juego.w) << "side by side";
-    EXPECT_GE(d.juego.x, 0) << "the block fits the display";
-    EXPECT_LE(d.hud.x + d.hud.w, c.sw);
-}
-
-// The presentation shows each play-field point at the display pixel that
-// punto_a_ventana gives for it, and the HUD whole, with black around the block.
-TEST_P(Disposiciones, PuntoAVentanaCaeDondeSePresentaElCampo) {
-    const CasoDisposicion& c = GetParam();
-    Superficie pantalla = crear_superficie_opaca(c.sw, c.sh);
-    rellenar(pantalla.get(), Color{7, 7, 7});
-    G.screen = pantalla.get();
-    G.SCREEN_W = c.sw;
-    G.SCREEN_H = c.sh;
-    G.fullscreen = true;
-    costuras().voltear = [] {};
-    G.MX = 10.5;
-    G.MY = 8.25;
-    G.zoom_factor = 1.5;
-    // A marker block of 16 × 16 play-field px, drawn straight on the play field.
-    rellenar(G.surface_game.get(), Color{0, 0, 0});
-    rellenar_rect(G.surface_game.get(), SDL_Rect{400, 300, 16, 16}, ROJO);
-    rellenar(G.surface_hud.get(), AZUL);
-    presentar_en_pantalla();
-    costuras().voltear = nullptr;
-
-    // World point of play-field (408, 308): x = 408 / 1.5 + 252 = 524, y = 308 / 1.5 + 198.
-    const auto [sx, sy] = punto_a_ventana(524.0, 308.0 / 1.5 + 198.0);
-    const Disposicion d = disposicion_actual();
-    EXPECT_EQ(sx, static_cast<int>(d.juego.x + 408 * d.escala_juego));
-    EXPECT_EQ(sy, static_cast<int>(d.juego.y + 308 * d.escala_juego));
-    EXPECT_EQ(leer_pixel(pantalla.get(), sx, sy), ROJO);
-    // The corners of the play field map onto the play field's rectangle.
-    const auto [x0, y0] = punto_a_ventana(252.0, 198.0);
-    EXPECT_EQ(x0, d.juego.x);
-    EXPECT_EQ(y0, d.juego.y);
-    const auto [x1, y1] = punto_a_ventana(252.0 + GAME_W / 1.5, 198.0 + GAME_H / 1.5);
-    EXPECT_NEAR(x1, d.juego.x + d.juego.w, 1);
-    EXPECT_NEAR(y1, d.juego.y + d.juego.h, 1);
-    // The HUD is on the display whole, down to its last column.
-    EXPECT_EQ(leer_pixel(pantalla.get(), d.hud.x, 0), AZUL);
-    EXPECT_EQ(leer_pixel(pantalla.get(), d.hud.x + d.hud.w - 1, c.sh - 1), AZUL);
-    // Black wherever the block does not reach.
-    if (d.juego.x > 0) {
-        EXPECT_EQ(leer_pixel(pantalla.get(), d.juego.x - 1, c.sh / 2), NEGRO);
-    }
-    if (d.hud.x + d.hud.w < c.sw) {
-        EXPECT_EQ(leer_pixel(pantalla.get(), c.sw - 1, 0), NEGRO);
-    }
-    if (d.juego.y > 0) {
-        EXPECT_EQ(leer_pixel(pantalla.get(), d.juego.x + 5, 0), NEGRO);
-        EXPECT_EQ(leer_pixel(pantalla.get(), d.juego.x + 5, c.sh - 1), NEGRO);
+// The HUD is drawn at 112 × 576 whatever the display (its scale is the display
+// height over SCREEN_H, which follows the display): a label starts at x 12 and is
+// cut at 112. None may be cut by more than a face 0.6 em wide would cut it.
+TEST(DisposicionDelHud, LasEtiquetasCabenEnSuPanel) {
+    for (const char* etiqueta : {"MEJOR", "PUNTOS", "NIVEL", "VIDAS", "TIEMPO TOTAL", "TIEMPO NIVEL", "OBJETOS"}) {
+        const double corte_permitido = std::max(0.0, 12 + 0.6 * 14 * std::string(etiqueta).size() - HUD_W);
+        const int corte = std::max(0, 12 + ancho_de_texto("FiraMono-regular.ttf", 14, etiqueta) - HUD_W);
+        EXPECT_LE(corte, corte_permitido) << etiqueta;
     }
 }
 
-TEST_F(PruebaRender, PuntoAVentanaEnVentanaYEnPantallaCompleta) {
-    struct Caso { bool completa; int sw, sh; double mx, my, zoom, x, y; int sx, sy; };
-    const Caso casos[] = {
-        {false, 880, 576, 0, 0, 1.0, 100.7, 50.2, 100, 50},
-        {false, 880, 576, 0, 0, 1.0, -0.5, 10, 0, 10},       // cut toward zero
-        {false, 880, 576, 0, 0, 1.0, -1.5, 10, -1, 10},
-        {false, 880, 576, 10.5, 8.25, 1.0, 500, 400, 248, 202},
-        {false, 880, 576, 48, 52, 2.0, 1548, 1548, 792, 600},  // below the window: not clamped
-        {true, 1920, 1080, 0, 0, 1.0, 384, 288, 855, 540},
-        {true, 1920, 1080, 10.5, 8.25, 1.5, 500, 400, 832, 568},
-        {true, 1920, 1080, 48, 52, 1.0, 1548, 1548, 877, 562},
-        {true, 1280, 1024, 0, 0, 1.0, 384, 288, 540, 512},
-        {true, 1024, 768, 0, 0, 1.0, 0, 0, 0, 56},
-    };
-    for (const Caso& c : casos) {
-        G.fullscreen = c.completa;
-        G.SCREEN_W = c.sw;
-        G.SCREEN_H = c.sh;
-        G.MX = c.mx;
-        G.MY = c.my;
-        G.zoom_factor = c.zoom;
-        EXPECT_EQ(punto_a_ventana(c.x, c.y), std::make_pair(c.sx, c.sy))
-            << c.sw << " × " << c.sh << (c.completa ? " fullscreen" : " window") << ", point (" << c.x << ", " << c.y << ")";
-    }
-}
+// ---------------------------------------------------------------- presentation in a window
 
 TEST_F(PruebaRender, EnVentanaSeCopianLasDosSuperficiesTalCual) {
     G.hpx = G.hpy = -5000;

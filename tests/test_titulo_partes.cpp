@@ -690,4 +690,52 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoRecords{"pantalla_1366_ancho_truncado", 1366, 768, true, 3, 38, 137, 214, 1092, 420, 234}),
     [](const ::testing::TestParamInfo<CasoRecords>& i) { return std::string(i.param.nombre); });
 
+// ---- the high-score rows and the fonts ---------------------------------------------
+
+struct PantallaDeRecords {
+    int w, h;
+    bool fullscreen;                         // the title screen's size set: the window is 880 × 576
+    int panel_x, panel_y, panel_w, panel_h;  // the high-score panel
+    int ancho_filas;                         // 44 cells of a 0.54-em face at the page's font size
+};
+void PrintTo(const PantallaDeRecords& p, std::ostream* os) { *os << p.w << "x" << p.h; }
+
+class EncajeDeLosRecords : public PaginasDelTitulo, public ::testing::WithParamInterface<PantallaDeRecords> {};
+
+// With the fonts the build lays beside the game, the ten widest rows of the
+// high-score page stand inside their panel in the window and on the wide displays.
+// At 1024 × 768 the 819-px panel is narrower than the rows in any 0.54-em face at
+// 38 px (44 cells of 21 px, 924): there they may stick out, but no further than
+// that face's rows would.
+TEST_P(EncajeDeLosRecords, FilasDeLosRecords) {
+    const PantallaDeRecords& p = GetParam();
+    G.SCREEN_W = p.w;
+    G.SCREEN_H = p.h;
+    for (int i = 0; i < 10; ++i)
+        registrar_highscore("WMW", 999999999 - i, 99999, int64_t{5999000} + i * 60000);
+    PaginasTitulo paginas(p.fullscreen, 1.0);
+    Superficie s = lienzo(p.w, p.h, Color{0, 0, 255});
+    paginas.dibujar_highscores(s.get());
+
+    const SDL_Rect filas = caja_de_color(s.get(), SDL_Rect{0, p.panel_y + 60, p.w, p.h - p.panel_y - 60}, BLANCO);
+    ASSERT_GT(filas.w, 0);
+    EXPECT_LE(filas.w, p.ancho_filas) << "no wider than the rows of a 0.54-em face";
+    EXPECT_LT(filas.y + filas.h, p.panel_y + p.panel_h) << "the tenth row ends inside the panel";
+    if (p.panel_w >= p.ancho_filas) {
+        EXPECT_GE(filas.x, p.panel_x);
+        EXPECT_LE(filas.x + filas.w, p.panel_x + p.panel_w);
+    }
+}
+
+// The panel is 500 × 350 in the window and 0.8 of the width by 420 on the large
+// layout, centred across and 40 px below the middle; the fonts 20 and 38 px.
+INSTANTIATE_TEST_SUITE_P(Encaje, EncajeDeLosRecords,
+                         ::testing::Values(PantallaDeRecords{880, 576, false, 190, 153, 500, 350, 44 * 11},
+                                           PantallaDeRecords{1024, 768, true, 103, 214, 819, 420, 44 * 21},
+                                           PantallaDeRecords{1366, 768, true, 137, 214, 1092, 420, 44 * 21},
+                                           PantallaDeRecords{1920, 1080, true, 192, 370, 1536, 420, 44 * 21}),
+                         [](const ::testing::TestParamInfo<PantallaDeRecords>& caso) {
+                             return std::to_string(caso.param.w) + "x" + std::to_string(caso.param.h);
+                         });
+
 }  // namespace

@@ -42,8 +42,7 @@ juega_sin_pista() {
     # The level clock in the HUD keeps running.
     local antes
     antes=$(huella 60x30+808+200)
-    sleep 1.2
-    [ "$(huella 60x30+808+200)" != "$antes" ] || fallar "$1: the level clock stopped"
+    esperar_que 30 "$1: the level clock stopped" otra_huella 60x30+808+200 "$antes"
     terminar_juego_con_exito
 }
 juega_sin_pista "report read"

@@ -9,9 +9,11 @@ iniciar_x 1280x720
 iniciar_juego "$JUEGO"
 id=$(esperar_ventana)
 [ "$(xdotool getwindowname "$id")" = "Glotovor | Pexlora" ] || fallar "caption: $(xdotool getwindowname "$id")"
-sleep 1.5
-geom=$(xdotool getwindowgeometry "$id" | sed -n 's/.*Geometry: //p')
-[ "$geom" = "1280x720" ] || fallar "the window does not cover the desktop: $geom"
+# The window manager may take a moment to give the window the whole desktop.
+cubre_el_escritorio() {
+    [ "$(xdotool getwindowgeometry "$id" | sed -n 's/.*Geometry: //p')" = "1280x720" ]
+}
+esperar_que 30 "the window never covered the 1280x720 desktop" cubre_el_escritorio
 terminar_juego_con_exito
 
 # A SIGTERM in the midst of start-up, once the game has taken the signal over (the
