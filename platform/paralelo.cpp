@@ -71,7 +71,9 @@ private:
 
     void trabajar() {
         std::unique_lock<std::mutex> l(m_);
-        uint64_t vista = ronda_;
+        // Every round posted since the pool was made is this thread's to join, the
+        // first included, though it may be posted before the thread gets here.
+        uint64_t vista = 0;
         for (;;) {
             hay_trabajo_.wait(l, [&] { return fin_ || ronda_ != vista; });
             if (fin_) return;

@@ -62,31 +62,6 @@ TEST(PorPartes, RondaTrasRondaSinPerderNinguna) {
     }
 }
 
-// The parts of a round run at once on different threads: in a round of two parts,
-// each waiting a moment for the other to have started, both see it. A thread still
-// starting when a round is posted sleeps through that round, so rounds are tried
-// until one shows it, for half a minute at most (which rules out a hang, not a slow
-// machine); run one after the other, no round ever would.
-TEST(PorPartes, LasPartesDeUnaRondaCorrenALaVez) {
-    if (hilos_disponibles() < 2) GTEST_SKIP() << "one thread: the parts run one after the other";
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    bool a_la_vez = false;
-    while (!a_la_vez && std::chrono::steady_clock::now() < limite) {
-        std::mutex m;
-        std::condition_variable llega;
-        int empezadas = 0;
-        bool vio_la_otra[2] = {false, false};
-        por_partes(2, 2, [&](int desde, int) {
-            std::unique_lock<std::mutex> l(m);
-            ++empezadas;
-            llega.notify_all();
-            vio_la_otra[desde] = llega.wait_for(l, std::chrono::milliseconds(200), [&] { return empezadas == 2; });
-        });
-        a_la_vez = vio_la_otra[0] && vio_la_otra[1];
-    }
-    EXPECT_TRUE(a_la_vez);
-}
-
 // The processors of this process's affinity, in order.
 std::vector<int> procesadores_propios() {
     cpu_set_t propios;
@@ -137,6 +112,39 @@ TEST_F(GrupoDeHilos, UnHiloPorProcesadorAlHacerseHastaCuatro) {
             ::testing::ExitedWithCode(c.hilos), "")
             << "pinned to " << c.procesadores << " processors";
     }
+}
+
+// One round of two parts, each waiting for the other to have started: true when
+// both saw it, so they ran at once on two threads. (Half a minute rules out a hang,
+// not a slow machine; run one after the other, the first part waits it out in vain.)
+bool dos_partes_a_la_vez() {
+    std::mutex m;
+    std::condition_variable llega;
+    int empezadas = 0;
+    bool vio_la_otra[2] = {false, false};
+    por_partes(2, 2, [&](int desde, int) {
+        std::unique_lock<std::mutex> l(m);
+        ++empezadas;
+        llega.notify_all();
+        vio_la_otra[desde] = llega.wait_for(l, std::chrono::seconds(30), [&] { return empezadas == 2; });
+    });
+    return vio_la_otra[0] && vio_la_otra[1];
+}
+
+// The parts of a round run at once on the kept threads, from a new pool's first
+// round on: a thread still starting when that round is posted takes its part all
+// the same.
+TEST_F(GrupoDeHilos, LasPartesDeUnaRondaCorrenALaVezDesdeLaPrimera) {
+    const std::vector<int> mios = procesadores_propios();
+    if (mios.size() < 2) GTEST_SKIP() << "one processor: the parts run one after the other";
+    EXPECT_EXIT(
+        {
+            if (!fijar_afinidad(mios, 2)) std::_Exit(90);
+            std::_Exit(dos_partes_a_la_vez() ? 0 : 1);  // the pool is made for this round
+        },
+        ::testing::ExitedWithCode(0), "")
+        << "the first round of a new pool";
+    EXPECT_TRUE(dos_partes_a_la_vez()) << "a round of a pool already at work";
 }
 
 TEST(PorPartes, UnHiloPorProcesadorHastaCuatro) {
