@@ -1,6 +1,7 @@
 // The play-field renderer probed pixel by pixel on small hand-built worlds: the
-// floor checker, the hole glyph, object placement and the view's edges, the rival,
-// the HUD rows, the minimap and where the display layout puts everything.
+// floor checker, the player's hole, object placement and the view's edges, the
+// rival, the HUD rows and what fits in them, and the minimap. (The hole glyph is
+// tested in test_render_nucleo.cpp, the display layout in test_render_presentacion.cpp.)
 #include "core/estado_global.h"
 #include "platform/costuras.h"
 #include "platform/dibujo.h"
@@ -888,18 +889,6 @@ TEST(DisposicionDelHud, LasEtiquetasCabenEnSuPanel) {
         const int corte = std::max(0, 12 + ancho_de_texto("FiraMono-regular.ttf", 14, etiqueta) - HUD_W);
         EXPECT_LE(corte, corte_permitido) << etiqueta;
     }
-}
-
-// ---------------------------------------------------------------- presentation in a window
-
-TEST_F(PruebaRender, EnVentanaSeCopianLasDosSuperficiesTalCual) {
-    G.hpx = G.hpy = -5000;
-    G.MX = 0.5;
-    dibujar();
-    EXPECT_EQ(leer_pixel(G.screen, 0, 0), CLARO);
-    EXPECT_EQ(leer_pixel(G.screen, 767, 0), juego(767, 0));
-    EXPECT_EQ(leer_pixel(G.screen, 768, 100), (Color{255, 255, 0})) << "the HUD's border";
-    EXPECT_EQ(leer_pixel(G.screen, 879, 575), hud(111, 575));
 }
 
 TEST_F(PruebaRender, LaCacheAguantaUnReinicioDelEstado) {

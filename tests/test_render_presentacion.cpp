@@ -166,6 +166,24 @@ TEST_F(PruebaPresentacion, UnaPantallaMasEstrechaQueElHudNoDejaSitioAlCampo) {
     EXPECT_EQ(contar_color(pantalla.get(), SDL_Rect{0, 0, 100, 576}, AZUL), 100 * 576 - 2);
 }
 
+// In a window the display shows both surfaces as they are, side by side: the play
+// field in columns 0–767, the HUD in 768–879, with one flip.
+TEST_F(PruebaPresentacion, EnVentanaSeCopianLasDosSuperficiesTalCual) {
+    rellenar(G.surface_game.get(), ROJO);
+    poner_pixel(G.surface_game.get(), 767, 575, AZUL);
+    rellenar(G.surface_hud.get(), VERDE);
+    poner_pixel(G.surface_hud.get(), 0, 0, AZUL);
+    poner_pixel(G.surface_hud.get(), 111, 575, ROJO);
+    Volteos volteos;
+    presentar_en_pantalla();
+    EXPECT_EQ(volteos.n, 1);
+    EXPECT_EQ(contar_color(G.screen, SDL_Rect{0, 0, 768, 576}, ROJO), 768 * 576 - 1);
+    EXPECT_EQ(leer_pixel(G.screen, 767, 575), AZUL);
+    EXPECT_EQ(contar_color(G.screen, SDL_Rect{768, 0, 112, 576}, VERDE), 112 * 576 - 2);
+    EXPECT_EQ(leer_pixel(G.screen, 768, 0), AZUL);
+    EXPECT_EQ(leer_pixel(G.screen, 879, 575), ROJO);
+}
+
 // In fullscreen the enlarged HUD is kept from frame to frame, but only while the
 // HUD's own pixels stay the same.
 TEST_F(PruebaPresentacion, ElHudAmpliadoSigueAlHud) {
