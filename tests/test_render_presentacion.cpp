@@ -5,6 +5,7 @@
 #include "platform/dibujo.h"
 #include "render/presentacion.h"
 #include "tests/entorno.h"
+#include "tests/guion.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +21,7 @@ constexpr Color NEGRO{0, 0, 0};
 constexpr Color VERDE{40, 200, 60};
 
 // A world with a display (880 × 576, in a window) and its two off-screen surfaces.
-class PruebaPresentacion : public PruebaConEstado {
-protected:
-    void SetUp() override {
-        PruebaConEstado::SetUp();
-        preparar_pantalla_de_prueba();
-    }
-};
+using PruebaPresentacion = PruebaConPantalla;
 
 struct CasoDisposicion {
     int sw, sh;
