@@ -160,14 +160,9 @@ TEST(PorPartes, UnHiloPorProcesadorHastaCuatro) {
 TEST(PorPartes, CuentaLosProcesadoresDeSuAfinidad) {
     cpu_set_t original;
     ASSERT_EQ(sched_getaffinity(0, sizeof original, &original), 0);
-    std::vector<int> mios;
-    for (int c = 0; c < CPU_SETSIZE; ++c)
-        if (CPU_ISSET(c, &original)) mios.push_back(c);
+    const std::vector<int> mios = procesadores_propios();
     for (size_t cuantos = 1; cuantos <= std::min<size_t>(2, mios.size()); ++cuantos) {
-        cpu_set_t fijado;
-        CPU_ZERO(&fijado);
-        for (size_t i = 0; i < cuantos; ++i) CPU_SET(mios[mios.size() - 1 - i], &fijado);
-        ASSERT_EQ(sched_setaffinity(0, sizeof fijado, &fijado), 0);
+        ASSERT_TRUE(fijar_afinidad(mios, cuantos));
         const int vistos = procesadores_permitidos();
         ASSERT_EQ(sched_setaffinity(0, sizeof original, &original), 0);
         EXPECT_EQ(vistos, static_cast<int>(cuantos));
