@@ -110,6 +110,13 @@ inline ::testing::AssertionResult mismos_pixeles(SDL_Surface* a, SDL_Surface* b)
                                          << "): " << leer_pixel(a, x0, y0) << " vs " << leer_pixel(b, x0, y0);
 }
 
+// An opaque w × h surface of one colour, a target to draw on.
+inline Superficie lienzo(int w, int h, Color c) {
+    Superficie s = crear_superficie_opaca(w, h);
+    rellenar(s.get(), c);
+    return s;
+}
+
 // A copy of a surface as it is now, in its own format (the display's included).
 inline Superficie copia(SDL_Surface* s) {
     return Superficie(exigir(SDL_ConvertSurface(s, s->format, 0), "SDL_ConvertSurface"));

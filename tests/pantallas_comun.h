@@ -14,8 +14,7 @@
 // What the display shows where a layer with per-pixel alpha `capa` is blended
 // over `fondo`, by the media layer's own blender.
 inline Color bajo_capa(Color fondo, Color capa) {
-    Superficie abajo = crear_superficie_opaca(16, 16);
-    rellenar(abajo.get(), fondo);
+    Superficie abajo = lienzo(16, 16, fondo);
     Superficie arriba = crear_superficie_alfa(16, 16);
     rellenar(arriba.get(), capa);
     blit(arriba.get(), abajo.get(), 0, 0);
@@ -24,10 +23,8 @@ inline Color bajo_capa(Color fondo, Color capa) {
 
 // The same for an opaque layer of colour `velo` laid with the whole-surface alpha `alfa`.
 inline Color bajo_velo(Color fondo, Color velo, int alfa) {
-    Superficie abajo = crear_superficie_opaca(16, 16);
-    rellenar(abajo.get(), fondo);
-    Superficie arriba = crear_superficie_opaca(16, 16);
-    rellenar(arriba.get(), velo);
+    Superficie abajo = lienzo(16, 16, fondo);
+    Superficie arriba = lienzo(16, 16, velo);
     SDL_SetSurfaceBlendMode(arriba.get(), SDL_BLENDMODE_BLEND);
     SDL_SetSurfaceAlphaMod(arriba.get(), static_cast<Uint8>(alfa));
     blit(arriba.get(), abajo.get(), 0, 0);

@@ -329,11 +329,7 @@ constexpr Color COLUMNA{200, 200, 200, 255};
 constexpr Color CABEZA{255, 255, 255, 255};
 
 // An opaque target like the play field, on a colour the figure never uses.
-Superficie campo() {
-    Superficie s = crear_superficie_opaca(160, 100);
-    rellenar(s.get(), CESPED);
-    return s;
-}
+Superficie campo() { return lienzo(160, 100, CESPED); }
 
 struct SondaSegway {
     int x, y;

@@ -361,7 +361,7 @@ TEST_F(Partida, UnRivalFueraDeJuegoSobreElHoyoNoCuestaVidaNiCome) {
 // A rival that takes a bomb in its own frame and is marked by it leaves play; the
 // frame goes on: the bomber and the drone take their steps and the frame is drawn.
 // The rival (radius 20) sits beside a bomb, far from everything else: after its
-// 2-px step toward the stone it lies 7.7 px from the bomb's centre, within its
+// 2-px step toward the far stone it lies 7.7 px from the bomb's centre, within its
 // reach of 32 px, and the bomb shrinks it to 16, below 40.
 TEST_F(Partida, UnRivalQueSaleDeJuegoEnSuTurnoNoTerminaElFotograma) {
     nivel_tranquilo(MODO_ARCADE);

@@ -327,4 +327,3 @@ TEST_F(Partida, LaVidaExtraEnCadaUmbral) {
 }
 
 }  // namespace
-

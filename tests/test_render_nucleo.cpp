@@ -19,13 +19,6 @@ constexpr Color BLANCO{255, 255, 255};
 constexpr Color NEGRO{0, 0, 0};
 constexpr Color ROJO{255, 50, 50};
 
-// An opaque w × h sheet of one colour.
-Superficie lamina(int w, int h, Color c) {
-    Superficie s = crear_superficie_opaca(w, h);
-    rellenar(s.get(), c);
-    return s;
-}
-
 // A background whose every pixel differs from its neighbours, so that any wrong
 // alpha or misplaced pixel of a glyph shows.
 Superficie fondo_rayado(int w, int h) {
@@ -41,7 +34,7 @@ Superficie fondo_rayado(int w, int h) {
 using GlifoDelHoyo = PruebaConEstado;
 
 TEST_F(GlifoDelHoyo, EsNegroEnElBordeYTransparenteHaciaElCentro) {
-    Superficie blanco = lamina(100, 100, BLANCO);
+    Superficie blanco = lienzo(100, 100, BLANCO);
     dibujar_nucleo(blanco.get(), 50, 50, 10.9);  // R = 10: a 20 × 20 glyph at (40, 40)
     EXPECT_EQ(leer_pixel(blanco.get(), 40, 49), NEGRO) << "the rim is opaque";
     EXPECT_EQ(leer_pixel(blanco.get(), 59, 50), NEGRO);
@@ -62,9 +55,9 @@ TEST_F(GlifoDelHoyo, EsNegroEnElBordeYTransparenteHaciaElCentro) {
 }
 
 TEST_F(GlifoDelHoyo, UnRadioPorDebajoDeUnoNoDibujaNada) {
-    const Superficie intacta = lamina(20, 20, ROJO);
+    const Superficie intacta = lienzo(20, 20, ROJO);
     for (double radio : {0.99, 0.5, 0.0, -3.0, -1e300}) {
-        Superficie s = lamina(20, 20, ROJO);
+        Superficie s = lienzo(20, 20, ROJO);
         dibujar_nucleo(s.get(), 10, 10, radio);
         EXPECT_TRUE(mismos_pixeles(s.get(), intacta.get())) << "radius " << radio;
     }
@@ -74,7 +67,7 @@ TEST_F(GlifoDelHoyo, UnRadioPorDebajoDeUnoNoDibujaNada) {
 // 2 × 2 square about the centre, black; radius 1.9 is the same glyph.
 TEST_F(GlifoDelHoyo, ElMasPequenoEsDeRadioUno) {
     for (double radio : {1.0, 1.9}) {
-        Superficie s = lamina(20, 20, ROJO);
+        Superficie s = lienzo(20, 20, ROJO);
         dibujar_nucleo(s.get(), 10, 10, radio);
         EXPECT_EQ(caja_de_color(s.get(), SDL_Rect{0, 0, 20, 20}, NEGRO), (SDL_Rect{9, 9, 2, 2})) << "radius " << radio;
         EXPECT_EQ(contar_color(s.get(), SDL_Rect{0, 0, 20, 20}, NEGRO), 4) << "radius " << radio;
@@ -194,7 +187,7 @@ TEST_F(GlifoDelRival, UnRivalDe2000PxQueCreceCabeEnMemoria) {
 using AnilloDelRival = PruebaConEstado;
 
 TEST_F(AnilloDelRival, SinRuidoEsUnPoligonoRegularCerrado) {
-    Superficie s = lamina(200, 200, NEGRO);
+    Superficie s = lienzo(200, 200, NEGRO);
     dibujar_radiacion(s.get(), 100, 100, 50, ROJO, 0);
     EXPECT_EQ(leer_pixel(s.get(), 149, 100), ROJO) << "first vertex at (x + radio, y)";
     EXPECT_EQ(leer_pixel(s.get(), 100, 149), ROJO) << "90° lies below the centre";
@@ -227,7 +220,7 @@ TEST_F(AnilloDelRival, GrandeSonCuerdasDeSeisGrados) {
         {2010, {{20, 9}, {124, 14}, {229, 20}}},
     };
     for (const auto& a : anillos) {
-        Superficie s = lamina(160, 240, NEGRO);
+        Superficie s = lienzo(160, 240, NEGRO);
         dibujar_radiacion(s.get(), a.centro_x, 20, 2000, ROJO, 0);
         for (const Fila& f : a.filas) {
             EXPECT_EQ(caja_de_color(s.get(), SDL_Rect{0, f.fila, 160, 1}, ROJO), (SDL_Rect{f.desde, f.fila, 2, 1}))

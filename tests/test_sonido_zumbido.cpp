@@ -26,6 +26,14 @@ int canales_con_zumbido() {
     return n;
 }
 
+// Counts, into `durante`, the buzz channels busy at the first display flip while
+// it lives.
+Volteos zumbido_al_primer_volteo(int& durante) {
+    return Volteos([&durante](int antes) {
+        if (antes == 0) durante = canales_con_zumbido();
+    });
+}
+
 // Play on the quiet level, in arcade, with the drone's three sounds.
 class Zumbido : public Partida {
 protected:
@@ -91,9 +99,7 @@ TEST_F(Zumbido, CadaFinDelDronLoCalla) {
              objeto_suelto_en_px(ID_BOMBA_CUANTICA, G.hpx + std::cos(d.angulo) * d.radio,
                                  G.hpy + std::sin(d.angulo) * d.radio);
              int durante = -1;
-             Volteos escucha([&durante](int antes) {
-                 if (antes == 0) durante = canales_con_zumbido();
-             });
+             Volteos escucha = zumbido_al_primer_volteo(durante);
              d.update(G.hpx, G.hpy);
              EXPECT_FALSE(d.vivo);
              EXPECT_EQ(G.vidas, 2);
@@ -106,9 +112,7 @@ TEST_F(Zumbido, CadaFinDelDronLoCalla) {
              d.y = G.hpy;
              d.fallo_estabilidad = 10;
              int durante = -1;
-             Volteos escucha([&durante](int antes) {
-                 if (antes == 0) durante = canales_con_zumbido();
-             });
+             Volteos escucha = zumbido_al_primer_volteo(durante);
              d.update(G.hpx, G.hpy);
              EXPECT_FALSE(d.vivo);
              EXPECT_EQ(durante, 0) << "the burst is heard without the buzz";

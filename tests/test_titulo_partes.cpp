@@ -33,13 +33,6 @@ constexpr Color GRIS_10{10, 10, 10};
 constexpr Color VERDE_OSCURO{60, 140, 60};
 constexpr Color VERDE_CLARO{90, 180, 90};
 
-
-Superficie lienzo(int w, int h, Color fondo) {
-    Superficie s = crear_superficie_opaca(w, h);
-    rellenar(s.get(), fondo);
-    return s;
-}
-
 class PiezasTitulo : public PruebaConEstado {
 protected:
     void SetUp() override {
